@@ -3,23 +3,17 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
-#include <string>
 
-#include "app/program.h"
-#include "app/qt/about_box.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
-#include "app/qt/page_tree.h"
 #include "app/qt/window_program.h"
-#include "app/radio_controller.h"
 #include "platform/headless_services.h"
 #include "platform/qt/fatal_box.h"
-#include "platform/qt/qt_text.h"
+#include "scenes.h"
 
 // ktv818x-screenshots FOLDER: starts the windowed program with default settings (the user's are
-// never read or changed), opens every page of the tree one after another and saves a picture of
-// the main window for each, then one of the About box. tools/screenshots.sh runs it under Xvfb.
-namespace {
+// never read or changed) and saves pictures of its windows: every page of the tree, the About box
+// and the other windows, each group in its own file. tools/screenshots.sh runs it under Xvfb.
 
 void Wait(int ms) {
     QEventLoop loop;
@@ -27,13 +21,12 @@ void Wait(int ms) {
     loop.exec();
 }
 
-bool Save(QWidget& widget, const QString& path) {
+bool Save(const datShotContext& context, QWidget& widget, const QString& name) {
+    const QString path = context.folder + QLatin1Char('/') + name;
     const bool saved = widget.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;
 }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -54,26 +47,9 @@ int main(int argc, char** argv) {
     window.resize(960, 600);
     Wait(500);
 
-    bool saved = Save(window, folder + QStringLiteral("/main_window.png"));
-    cuiQtTreeView& view = window.PageTree()->View();
-    cuiTree& tree = window.PageTree()->Tree();
-    int number = 0;
-    for (const int32_t node : tree.Nodes()) {
-        view.setCurrentItem(view.ItemOf(node));
-        Wait(view.ChangeTimer().interval() + 300);
-        const QString sheet = FromCoreText(tree.CellOf(node)->GetSuffix());
-        saved &= Save(window, folder + QStringLiteral("/page_%1_%2.png")
-                                           .arg(++number, 2, 10, QLatin1Char('0'))
-                                           .arg(sheet));
-    }
-
-    window.ShowAbout();
-    Wait(300);
-    if (auto* box = window.findChild<cuiQtAboutBox*>()) {
-        saved &= Save(*box, folder + QStringLiteral("/about.png"));
-        box->close();
-    }
-    Wait(100);
+    const datShotContext context{folder, window};
+    bool saved = ShootPages(context);
+    saved &= ShootAboutBox(context);
     window.close();
     return saved ? 0 : 1;
 }

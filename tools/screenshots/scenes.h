@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class cuiQtMainWindow;
+
+// What every group of pictures shares: the folder, the main window, and the two helpers.
+struct datShotContext {
+    QString folder;
+    cuiQtMainWindow& window;
+};
+
+// Lets the event loop run for ms milliseconds, so that timers fire and windows paint.
+void Wait(int ms);
+// Saves a picture of widget as name (a .png name) in the folder; false when it could not.
+bool Save(const datShotContext& context, QWidget& widget, const QString& name);
+
+// One function per group of windows, each in a file of its own; each answers whether every
+// picture was saved.
+bool ShootPages(const datShotContext& context);
+bool ShootAboutBox(const datShotContext& context);
