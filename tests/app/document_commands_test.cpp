@@ -149,7 +149,7 @@ TEST_F(DocumentCommandsTest, OpeningFollowsTheFilesModelType) {
     ASSERT_TRUE(Main().OpenPath(path));
     EXPECT_EQ(Main().ModelType(), 9);
     EXPECT_EQ(Main().TemplateImage().GetByte(kModelTypeAddress), 9);
-    EXPECT_EQ(m_frame.tree->firstNodeText, "KT-V818X" + m_rig.Line("GI_AppInd_Model", 9));
+    EXPECT_EQ(m_frame.tree->firstNodeText, "KT-V818X " + m_rig.Line("GI_AppInd_Model", 9));
     EXPECT_FALSE(Main().IsModified());
     EXPECT_EQ(m_rig.Environ().Recent().Path(0), path);
     EXPECT_EQ(m_rig.Environ().Settings().currentDirectory, m_rig.documents.path().string());

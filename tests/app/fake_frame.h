@@ -30,7 +30,7 @@ public:
     }
 
     std::vector<Node> nodes = AllNodes();
-    std::string firstNodeText = "KT-V818X";
+    std::string firstNodeText = "KT-V818X ";
     int32_t activations = 0;
     int32_t warningChecks = 0;
 

@@ -55,7 +55,7 @@ TEST_F(MainControllerTest, AModelTypeOutOfRangeStartsAsTheFirst) {
         EXPECT_EQ(rig.Main().ModelType(), 0);
         EXPECT_EQ(rig.Main().WorkingImage().GetByte(kModelTypeAddress), 0);
         EXPECT_FALSE(rig.Main().IsModified());
-        EXPECT_EQ(frame.tree->firstNodeText, "KT-V818X" + rig.Line("GI_AppInd_Model", 0));
+        EXPECT_EQ(frame.tree->firstNodeText, "KT-V818X " + rig.Line("GI_AppInd_Model", 0));
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(MainControllerTest, ChangingTheModelAsksAndStartsAnUntitledDocument) {
     EXPECT_EQ(Main().WorkingImage().GetByte(kModelTypeAddress), 7);
     EXPECT_FALSE(Main().IsModified());
     EXPECT_TRUE(Main().IsUntitled());
-    EXPECT_EQ(m_frame.tree->firstNodeText, "KT-V818X" + m_rig.Line("GI_AppInd_Model", 7));
+    EXPECT_EQ(m_frame.tree->firstNodeText, "KT-V818X " + m_rig.Line("GI_AppInd_Model", 7));
 }
 
 TEST_F(MainControllerTest, ClosingStoresTheWindowOrAsksFirst) {

@@ -46,7 +46,7 @@ TEST_F(TreeTest, TheShippedTreeHasEveryPageBelowTheFirstNodeWhichIsExpanded) {
     std::unique_ptr<cuiTree> tree = MakeTree(m_rig.GTex(), "GI_Tree_Main");
     const std::vector<int32_t> nodes = tree->Nodes();
     ASSERT_EQ(nodes.size(), 19u);
-    EXPECT_EQ(tree->TextOf(nodes[0]), "KT-V818X");
+    EXPECT_EQ(tree->TextOf(nodes[0]), "KT-V818X ");
     EXPECT_TRUE(m_surface.IsNodeExpanded(nodes[0]));
     EXPECT_EQ(m_surface.children[nodes[0]].size(), 18u);
     EXPECT_EQ(tree->FindBySheet("GI_Sheet_WxCh"), nodes[4]);

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, TheFrameComesFromTheOverlayAndTheFirstPageOpens) {
 
     // The first node names the model; the maker pages are not there.
     EXPECT_EQ(Tree().TextOf(Tree().Nodes()[0]),
-              "KT-V818X" + m_program->Program().GTex().GetLine("GI_AppInd_Model", 0));
+              "KT-V818X " + m_program->Program().GTex().GetLine("GI_AppInd_Model", 0));
     EXPECT_EQ(Tree().FindBySheet("GI_Sheet_MakerAdj"), -1);
     EXPECT_EQ(Window().StatusBar().Panels().Panels().size(), 2u);
     WaitForPage("GI_Sheet_ComCom");
