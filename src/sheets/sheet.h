@@ -195,6 +195,11 @@ private:
     bool IsDataColumn(int32_t col) const;
     std::string WidthRegistryName() const;
     void ClampColumnWidths();
+    // The widest line of text in the cell's font.
+    int32_t TextWidthIn(const cmcCellObj& cell, const std::string& text) const;
+    // Every column whose cells fit their width is also as wide as the values its cells show
+    // (widths only grow), so that no name or mode is cut off before the user sets a width.
+    void WidenColumnsToValues();
 
     // sheet_navigation.cpp
     bool MoveBy(int32_t dCol, int32_t dRow, bool extend);

@@ -375,6 +375,7 @@ void cuiSheet::FinishPopulating() {
         return;
     }
     if (IsSelectionList()) return;
+    WidenColumnsToValues();
     if (m_resetWidths) {
         DeleteColumnWidths();
         m_resetWidths = false;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kWidthList = "GI_CellWidthRegList";
+constexpr int32_t kTextPadding = 8;  // pixels beside a fitted text on screen, scaled when printing
 
 // Calls visit(sheet key, name) for each line "key:name" of the width list.
 template <typename Visit>
@@ -107,34 +108,52 @@ void cuiSheet::ClampColumnWidths() {
     }
 }
 
+int32_t cuiSheet::TextWidthIn(const cmcCellObj& cell, const std::string& text) const {
+    const datCellFont& font = cell.GetFont()      ? *cell.GetFont()
+                              : m_basic.GetFont() ? *m_basic.GetFont()
+                                                  : datCellFont();
+    int32_t widest = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t brk = text.find('\n', start);
+        widest = std::max(
+            widest,
+            m_measure.Measure(font, std::string_view(text).substr(start, brk - start)).width);
+        if (brk == std::string::npos) return widest;
+        start = brk + 1;
+    }
+}
+
+void cuiSheet::WidenColumnsToValues() {
+    const auto padding = static_cast<int32_t>(kTextPadding * m_scale + 0.5);
+    for (int32_t r = m_fixedRows; r < RowCount(); ++r) {
+        for (int32_t c = 0; c < m_cols; ++c) {
+            const cmcCellObj& cell = Cell(c, r);
+            if (cell.GetLabel() == CL_None || !(cell.GetLayoutFlags() & clsCellLayout::kFitWidth))
+                continue;
+            // A text spread over several cells has the run's width, not its first column's.
+            const bool continued =
+                (cell.GetLayoutFlags() & clsCellLayout::kContinues) ||
+                (c + 1 < m_cols && (Cell(c + 1, r).GetLayoutFlags() & clsCellLayout::kContinues));
+            if (continued) continue;
+            const int32_t fit = TextWidthIn(cell, CellText(c, r)) + padding;
+            if (fit > m_grid.ColWidth(c)) m_grid.SetColWidth(c, fit);
+        }
+    }
+}
+
 void cuiSheet::FitColumn(int32_t col) {
     if (!HasFlag(kColSizing) || col < 0 || col >= m_cols) return;
-    const auto padding = static_cast<int32_t>(8 * m_scale + 0.5);
+    const auto padding = static_cast<int32_t>(kTextPadding * m_scale + 0.5);
     int32_t width = 0;
-    auto widthOf = [&](int32_t row, const std::string& text) {
-        const cmcCellObj& cell = Cell(col, row);
-        const datCellFont& font = cell.GetFont()      ? *cell.GetFont()
-                                  : m_basic.GetFont() ? *m_basic.GetFont()
-                                                      : datCellFont();
-        int32_t widest = 0;
-        size_t start = 0;
-        for (;;) {
-            const size_t brk = text.find('\n', start);
-            widest = std::max(
-                widest,
-                m_measure.Measure(font, std::string_view(text).substr(start, brk - start)).width);
-            if (brk == std::string::npos) break;
-            start = brk + 1;
-        }
-        width = std::max(width, widest + padding);
-    };
     for (int32_t r = 0; r < m_fixedRows; ++r) {
         const bool continued =
             col + 1 < m_cols && (Cell(col + 1, r).GetLayoutFlags() & clsCellLayout::kContinues);
-        if (!continued) widthOf(r, Cell(col, r).GetCaption());
+        if (!continued)
+            width = std::max(width, TextWidthIn(Cell(col, r), Cell(col, r).GetCaption()));
     }
     for (int32_t r = m_fixedRows; r < RowCount(); ++r)
-        widthOf(r, CellText(col, r));
-    m_grid.SetColWidth(col, width);
+        width = std::max(width, TextWidthIn(Cell(col, r), CellText(col, r)));
+    m_grid.SetColWidth(col, width + padding);
     ColumnWidthsChanged();
 }

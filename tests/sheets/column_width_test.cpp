@@ -48,6 +48,42 @@ TEST(ColumnWidths, LoadClampedAndSavedForListedSheets) {
     EXPECT_EQ(Stored(fixture, kKey, "3"), std::nullopt);
 }
 
+// The channel number, its name, and its name again spread over the next column as well.
+std::vector<std::string> ValueSheet() {
+    return {"#GI_Sheet_W_Style",
+            "(FixedCols=1)(FixedRows=1)(ColSizing)",
+            "#",
+            "#GI_Sheet_W_BasicCell",
+            "{($Basic)(%CT_IntCh.)}",
+            "#",
+            "#GI_Sheet_W_Cells",
+            "{($Head)}No|{($Head)}Name|{($Head)}Spread|{($Head)+}|",
+            ":(LoopFrom 2)",
+            "{($Head)(%CL_ChList_No[6])}|{($Val)(%CL_ChList_Comment[6])}|"
+            "{($Val)(%CL_ChList_Comment[6])}|{+}|",
+            ":(LoopTo)",
+            "#"};
+}
+
+TEST(ColumnWidths, AColumnIsAsWideAsTheValuesItShowsUnlessTheUserSetAWidth) {
+    SheetFixture fixture(ValueSheet());
+    const std::string name = "LIGHTHOUSE";  // channel slot 7
+    for (size_t i = 0; i < name.size(); ++i)
+        fixture.image.SetByte(0x0F10 + 10 * 7 + static_cast<int32_t>(i),
+                              static_cast<uint8_t>(name[i]));
+    auto sheet = fixture.Page("GI_Sheet_W");
+    ASSERT_EQ(sheet->CellText(1, 2), name);
+    EXPECT_EQ(fixture.grid.ColWidth(1), 10 * FakeTextMeasure::kCharWidth + 8);
+    // A name spread over two columns keeps its first column as its heading made it.
+    EXPECT_EQ(fixture.grid.ColWidth(2), 6 * FakeTextMeasure::kCharWidth + 8);
+    EXPECT_EQ(Stored(fixture, kKey, "1"), 10 * FakeTextMeasure::kCharWidth + 8);
+
+    // A width the user set wins over the values, a narrower one too.
+    fixture.settings.WriteInt(kKey, "1", 30);
+    sheet = fixture.Page("GI_Sheet_W");
+    EXPECT_EQ(fixture.grid.ColWidth(1), 30);
+}
+
 TEST(ColumnWidths, AnAbsentWidthLeavesTheColumnAsBuilt) {
     SheetFixture fixture(WidthSheet("GI_Sheet_W"));
     auto sheet = fixture.Page("GI_Sheet_W");
