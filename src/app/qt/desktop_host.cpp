@@ -145,8 +145,21 @@ std::optional<cmcRect> cuiQtHost::MainWindowRect() {
 
 void cuiQtHost::EnableMainWindow(bool enabled) {
     if (!m_window) return;
+    // Disabling the window takes the keyboard focus from it; after the clone it goes back where
+    // the user left it (unless that control has gone, as a page does when a read replaces it).
+    if (!enabled && m_window->isEnabled()) m_focusBeforeDisabling = m_window->focusWidget();
     m_window->setEnabled(enabled);
-    if (enabled) m_window->activateWindow();
+    if (!enabled) {
+        // The progress window is the main window's child, and disabling a window disables its
+        // children: it stays enabled, so that its bar shows in the highlight colour and not
+        // greyed out like the window it stands over.
+        if (m_progress.Window() != nullptr) m_progress.Window()->setEnabled(true);
+        return;
+    }
+    m_window->activateWindow();
+    if (m_focusBeforeDisabling && m_focusBeforeDisabling->isVisible())
+        m_focusBeforeDisabling->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeDisabling = nullptr;
 }
 
 void cuiQtHost::ShowProgress() {
