@@ -100,14 +100,20 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     const clsWindowPlace place =
         CentreOverOwner(ownerRect, layout.width, layout.height, WorkAreaAt(ownerArea.center()));
     move(place.left, place.top);
-    if (owner != nullptr) owner->setEnabled(false);
+    if (owner != nullptr) {
+        m_ownerFocus = owner->focusWidget();
+        owner->setEnabled(false);
+    }
 }
 
 cuiSheetDialog::~cuiSheetDialog() {
     if (m_owner) {
         m_owner->setEnabled(true);
         m_owner->activateWindow();
-        m_owner->setFocus(Qt::OtherFocusReason);
+        // Disabling the owner took the focus from its control: it goes back there.
+        QWidget* focus =
+            m_ownerFocus && m_ownerFocus->isVisible() ? m_ownerFocus.data() : m_owner.data();
+        focus->setFocus(Qt::OtherFocusReason);
     }
 }
 
