@@ -27,6 +27,8 @@ constexpr const char* kButtonsKey = "GI_AppInd_Opt_ComSel_Buttons";
 constexpr const char* kButtonSizeKey = "GI_AppInd_Opt_ComSel_SizeOfButtons";
 constexpr const char* kOutOfRangeKey = "GI_AppInd_Opt_ComSel_OutofRange";
 constexpr const char* kAppTitleKey = "GI_Sys_AppTitle";
+// The input's name for a screen reader, one line per mode.
+constexpr const char* kInputNameKey = "GI_AppInd_Opt_ComSel_InputName";
 constexpr int kMaxPortChars = 4;
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -106,6 +108,16 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     m_cancel->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &cuiPortDialog::AcceptAnswer);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A screen reader names the input by what it asks for and reads the notice as its help.
+    const QString inputName =
+        FromCoreText(store.GetLine(kInputNameKey, static_cast<int32_t>(mode)));
+    const QString description = FromCoreText(notice);
+    for (QWidget* input : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_list)}) {
+        input->setAccessibleName(inputName);
+        input->setAccessibleDescription(description);
+    }
+    m_notice->setBuddy(Input());
 
     setFixedSize(m_layout.width, m_layout.height);
     Input()->setFocus();
