@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "base/settings.h"
 #include "clone/port_choice.h"
@@ -72,7 +73,12 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     texts.okText = store.GetLine(kButtonsKey, 0);
     texts.buttonSample = store.GetFirstLine(kButtonSizeKey);
     const int32_t scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_layout = LayOutPortDialog(cuiDialogTextMeasure(), m_font, texts, mode, scrollBar);
+    m_list->setEditable(mode == clsPortDialogMode::NumberList);
+    // The style's frame and inner margins around the text of the box the mode shows.
+    const QWidget* box = mode == clsPortDialogMode::Number ? static_cast<QWidget*>(m_edit)
+                                                           : static_cast<QWidget*>(m_list);
+    const int32_t boxFrame = std::max(0, box->sizeHint().height() - fontMetrics().height());
+    m_layout = LayOutPortDialog(cuiDialogTextMeasure(), m_font, texts, mode, scrollBar, boxFrame);
 
     setWindowTitle(FromCoreText(texts.caption));
     m_notice->setTextFormat(Qt::PlainText);  // an "&" or "<" shows as typed
@@ -88,7 +94,6 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
 
     m_list->setGeometry(RectOf(m_layout.list));
     m_list->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_list->setEditable(mode == clsPortDialogMode::NumberList);
     if (m_list->isEditable()) {
         m_list->lineEdit()->setMaxLength(kMaxPortChars);
         m_list->setInsertPolicy(QComboBox::NoInsert);
