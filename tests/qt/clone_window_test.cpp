@@ -486,6 +486,8 @@ TEST_F(CloneWindowTest, AnInjectedFaultShowsItsComposedMessageAndLeavesTheDocume
     };
     for (const Case& c : cases) {
         StartRadio({"--fault", c.fault, "--flags", kClassBFlags});
+        Window().PageTree()->View().setFocus();
+        ASSERT_TRUE(RunEventsUntil([&] { return Window().PageTree()->View().hasFocus(); }));
         const std::vector<uint8_t> before = Document();
         const bool wasModified = Main().IsModified();
         const size_t first = m_host.messages.size();
@@ -506,6 +508,9 @@ TEST_F(CloneWindowTest, AnInjectedFaultShowsItsComposedMessageAndLeavesTheDocume
         EXPECT_EQ(Main().IsModified(), wasModified) << c.fault;
         EXPECT_TRUE(Main().IsUntitled()) << c.fault;
         EXPECT_EQ(InformationDialog(), nullptr) << c.fault;
+        // The focus is back where the user left it.
+        EXPECT_TRUE(RunEventsUntil([&] { return Window().PageTree()->View().hasFocus(); }))
+            << c.fault;
         StopRadio();
     }
 }
