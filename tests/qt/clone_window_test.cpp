@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -461,6 +462,10 @@ TEST_F(CloneWindowTest, TheInformationDialogShowsWhatTheRadioSaysAndFocusComesBa
             cells += ToCoreText(table->cellAt(row, column)->text(QAccessible::Name)) + "|";
     }
     EXPECT_NE(cells.find("SEA TRIAL 7"), std::string::npos) << cells;
+    // And what the eye reads: the value column is wide enough for the comment.
+    const int32_t values = dialog->Grid().ColCount() - 1;
+    EXPECT_GE(dialog->Grid().ColWidth(values),
+              QFontMetrics(dialog->Grid().font()).horizontalAdvance(QStringLiteral("SEA TRIAL 7")));
     EXPECT_NE(cells.find("2.05B"), std::string::npos) << cells;
     EXPECT_TRUE(m_host.messages.empty());
 

@@ -77,6 +77,9 @@ cmcMessageAnswer cuiQtHost::ShowMessage(const std::string& caption, const std::s
     if (m_busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     if (m_busy) QGuiApplication::restoreOverrideCursor();
+    // The keyboard goes back to the main window also where no window manager hands it back, so
+    // that its menus' access keys work at once.
+    if (m_window) m_window->activateWindow();
     switch (answer) {
         case QMessageBox::Ok:
             return cmcMessageAnswer::Ok;

@@ -202,5 +202,9 @@ bool ShowPortDialog(QWidget* mainWindow, int32_t mode, cmcGTex& store, datSettin
     if (mode < 0 || mode > 2) return false;
     cuiPortDialog dialog(mainWindow, static_cast<clsPortDialogMode>(mode), store, settings, ports);
     dialog.PlaceOverOwner();
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The keyboard goes back to the main window, also where no window manager hands it back, so
+    // that its menus' access keys work at once.
+    if (mainWindow != nullptr) mainWindow->activateWindow();
+    return accepted;
 }
