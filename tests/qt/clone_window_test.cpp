@@ -90,8 +90,11 @@ public:
         shownWhileDisabled &= shown && !MainWindow()->isEnabled();
         if (shown && window->Box()->FilledSegments() == filledSegments) {
             painted.push_back(filledSegments);
-            if (filledSegments > 0 && filledSegments < kProgressSegmentCount && !halfBar)
+            if (filledSegments > 0 && filledSegments < kProgressSegmentCount && !halfBar) {
                 halfBar = {filledSegments, window->Box()->grab().toImage()};
+                QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
+                if (access != nullptr) progressName = access->text(QAccessible::Name);
+            }
         }
     }
     // The progress window over the main window, if one is up (it has no meta-object of its own
@@ -108,8 +111,10 @@ public:
     int progressShows = 0;
     bool shownWhileDisabled = true;
     std::vector<int32_t> painted;
-    // The first part-filled bar: its filled segments and its picture.
+    // The first part-filled bar: its filled segments and its picture, and the progress window's
+    // name as a screen reader reads it.
     std::optional<std::pair<int32_t, QImage>> halfBar;
+    QString progressName;
 };
 
 class CloneWindowTest : public testing::Test {
@@ -388,6 +393,7 @@ TEST_F(CloneWindowTest, TheProgressWindowPaintsTheSegmentsOfTheBytesMoved) {
         EXPECT_EQ(image.pixel(columns.first, y), segment < filled ? highlight : window) << segment;
         EXPECT_EQ(image.pixel(columns.last + 1, y), window) << segment;
     }
+    EXPECT_EQ(ToCoreText(m_host.progressName), Line("GI_Clone_ProgressCaption"));
     // The segments follow the bytes moved: 15 after 8665 of a read's 17872 bytes, 16 after 8666.
     EXPECT_EQ(Main().CloneMan().ExpectedByteCount(), 17872);
     EXPECT_EQ(ProgressFilledSegments(8665, 17872), 15);

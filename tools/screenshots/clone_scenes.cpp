@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,10 +12,12 @@
 #include "app/program.h"
 #include "app/qt/main_window.h"
 #include "app/qt/status_bar.h"
+#include "app/radio_controller.h"
 #include "base/event_manager.h"
 #include "base/settings.h"
 #include "clone/qt/port_dialog.h"
 #include "clone/qt/progress_window.h"
+#include "dialogs/qt/sheet_dialog.h"
 #include "overlay/gtex.h"
 #include "platform/port_info.h"
 #include "scenes.h"
@@ -23,6 +26,8 @@ namespace {
 
 constexpr int32_t kSimulatorPort = 9;
 constexpr int32_t kPartFilledSegments = 14;
+// Tenths of a second the radio may take to answer the model request.
+constexpr int kInformationRounds = 100;
 
 // Ports as a typical desk has them: a USB adapter, the board's serial port and a modem-class
 // cable; the simulator, once started, joins them as a registered port.
@@ -108,6 +113,23 @@ bool ShootCloneWindows(const datShotContext& context) {
         }
         dialog.reject();
     }
+
+    // The radio's information in its dialog, as the Clone menu shows it.
+    UsePort(program, kSimulatorPort);
+    bool answered = false;
+    program.Main().ShowCloneInfo([&answered](CloneResult) { answered = true; });
+    for (int round = 0; round < kInformationRounds && !answered; ++round)
+        Wait(100);
+    Wait(300);
+    bool shown = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<cuiSheetDialog*>(window);
+        if (dialog == nullptr || !dialog->isVisible()) continue;
+        shown = true;
+        saved &= Save(context, *dialog, QStringLiteral("clone_information.png"));
+        dialog->close();
+    }
+    saved &= shown;
 
     UsePort(program, 1);
     simulator.terminate();
