@@ -4,7 +4,7 @@
 
 cuiStatusPanels::cuiStatusPanels() {
     m_panels.push_back({clsKind::Message, 0});
-    m_panels.push_back({clsKind::Plain, kPlainWidth});
+    m_panels.push_back({clsKind::Port, kMinPortWidth});
 }
 
 void cuiStatusPanels::AddModePanel(int32_t width) {
@@ -15,12 +15,22 @@ void cuiStatusPanels::AddModePanel(int32_t width) {
     Resize(m_barWidth);
 }
 
+void cuiStatusPanels::SetPortWidth(int32_t width) {
+    m_portWidth = std::max(width, kMinPortWidth);
+    Resize(m_barWidth);
+}
+
 void cuiStatusPanels::Resize(int32_t barWidth) {
     m_barWidth = barWidth;
-    int32_t others = 0;
-    for (size_t i = 1; i < m_panels.size(); ++i)
-        others += m_panels[i].width;
-    m_panels.front().width = std::max(barWidth - others, kMinMessageWidth);
+    int32_t modes = 0;
+    for (const datPanel& panel : m_panels) {
+        if (panel.kind == clsKind::Mode) modes += panel.width;
+    }
+    // The port text is cut before the message panel drops below its least width.
+    const int32_t port =
+        std::clamp(barWidth - modes - kMinMessageWidth, kMinPortWidth, m_portWidth);
+    m_panels.back().width = port;
+    m_panels.front().width = std::max(barWidth - modes - port, kMinMessageWidth);
 }
 
 int32_t cuiStatusPanels::LeftOf(int32_t index) const {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 #include "overlay/gtex.h"
+#include "overlay/placeholders.h"
 
 namespace {
 
@@ -69,20 +69,12 @@ std::string WithPortNumber(const std::string& line, int32_t port) {
     return text;
 }
 
-void ReplaceAll(std::string& text, std::string_view name, const std::string& value) {
-    for (size_t at = text.find(name); at != std::string::npos;
-         at = text.find(name, at + value.size())) {
-        text.replace(at, name.size(), value);
-    }
-}
-
 std::string PermissionHint(cmcGTex& gtex, const datPortProblem& problem) {
-    std::string text = gtex.HasKey(kPermissionHintKey) ? GetMultiLineText(gtex, kPermissionHintKey)
-                                                       : kPermissionHintFallback;
-    ReplaceAll(text, "{user}", problem.user);
-    ReplaceAll(text, "{group}", problem.group);
-    ReplaceAll(text, "{device}", problem.device);
-    return text;
+    const std::string text = gtex.HasKey(kPermissionHintKey)
+                                 ? GetMultiLineText(gtex, kPermissionHintKey)
+                                 : kPermissionHintFallback;
+    return FillPlaceholders(
+        text, {{"{user}", problem.user}, {"{group}", problem.group}, {"{device}", problem.device}});
 }
 
 // The line of kPortCauseKey for each cause.
@@ -102,10 +94,10 @@ int32_t PortCauseLine(PortProblem kind) {
 }
 
 std::string PortCause(cmcGTex& gtex, const datPortProblem& problem) {
-    std::string text = gtex.GetLine(kPortCauseKey, PortCauseLine(problem.kind));
-    ReplaceAll(text, "{device}", problem.device);
-    ReplaceAll(text, "{cause}", problem.systemError != 0 ? std::strerror(problem.systemError) : "");
-    return text;
+    return FillPlaceholders(
+        gtex.GetLine(kPortCauseKey, PortCauseLine(problem.kind)),
+        {{"{device}", problem.device},
+         {"{cause}", problem.systemError != 0 ? std::strerror(problem.systemError) : ""}});
 }
 
 }  // namespace

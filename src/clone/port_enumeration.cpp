@@ -31,18 +31,11 @@ std::string NameOf(const datPortInfo& port, bool comName) {
     return port.description + ", " + port.manufacturer;
 }
 
-// A device path as short as the user knows it: ttyUSB0, pts/3.
-std::string ShortDevice(const std::string& device) {
-    if (device.compare(0, kDevFolder.size(), kDevFolder) == 0)
-        return device.substr(kDevFolder.size());
-    return device;
-}
-
 std::vector<NamedPort> AllPorts(const cmcPortInfoSource& source) {
     std::vector<NamedPort> ports;
     std::set<int32_t> virtualNumbers;
     for (const datVirtualPort& port : ListVirtualPorts()) {
-        ports.push_back({port.port, port.description, ShortDevice(port.device)});
+        ports.push_back({port.port, port.description, ShortDeviceName(port.device)});
         virtualNumbers.insert(port.port);
     }
     for (const datPortInfo& port : source.AvailablePorts()) {
@@ -52,8 +45,8 @@ std::vector<NamedPort> AllPorts(const cmcPortInfoSource& source) {
         if (virtualNumbers.count(number) != 0) continue;
         // A Windows port is known by its COM name, the others by their device.
         const bool comName = port.portName.compare(0, 3, "COM") == 0 || port.device.empty();
-        ports.push_back(
-            {number, NameOf(port, comName), comName ? port.portName : ShortDevice(port.device)});
+        ports.push_back({number, NameOf(port, comName),
+                         comName ? port.portName : ShortDeviceName(port.device)});
     }
     return ports;
 }
@@ -68,6 +61,12 @@ void ListNumbers(const cmcPortInfoSource& source, std::vector<std::string>& list
 }
 
 }  // namespace
+
+std::string ShortDeviceName(const std::string& device) {
+    if (device.compare(0, kDevFolder.size(), kDevFolder) == 0)
+        return device.substr(kDevFolder.size());
+    return device;
+}
 
 int32_t ParsePortNumber(const std::string& text) {
     std::string_view rest = text;

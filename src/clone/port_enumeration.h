@@ -14,6 +14,9 @@
 // device table; 0 when it has none.
 int32_t PortNumberOf(const datPortInfo& port);
 
+// A device path as short as the user knows it: ttyUSB0, pts/3.
+std::string ShortDeviceName(const std::string& device);
+
 // "COM3", "3" and "3: USB Serial Port (COM3)" all give 3: the number after a leading "COM",
 // else the text's leading number (0 when there is none).
 int32_t ParsePortNumber(const std::string& text);

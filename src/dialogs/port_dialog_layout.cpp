@@ -29,7 +29,7 @@ int32_t Bottom(const clsBox& box) {
 
 clsPortDialogLayout LayOutPortDialog(const cmcTextMeasure& measure, const datCellFont& font,
                                      const datPortDialogTexts& texts, clsPortDialogMode mode,
-                                     int32_t scrollBarWidth) {
+                                     int32_t scrollBarWidth, int32_t boxFrame) {
     auto size = [&](std::string_view text) { return measure.Measure(font, text); };
     clsPortDialogLayout layout;
     const int32_t m = size(kMarginSample).height;
@@ -44,7 +44,7 @@ clsPortDialogLayout LayOutPortDialog(const cmcTextMeasure& measure, const datCel
 
     const int32_t boxLeft = layout.notice.left + size(kIndentSample).width;
     const int32_t boxTop = Bottom(layout.notice) + m / 2;
-    const int32_t boxHeight = size(kEditHeightSample).height;
+    const int32_t boxHeight = size(kEditHeightSample).height + boxFrame;
     layout.edit = {boxLeft, boxTop, size(kEditWidthSample).width, boxHeight};
     int32_t listWidth = scrollBarWidth;
     if (mode == clsPortDialogMode::NumberList) listWidth += size(kNumberListSample).width;

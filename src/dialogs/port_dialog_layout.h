@@ -36,10 +36,12 @@ struct clsPortDialogLayout {
 // Every measure comes from the dialog's font, so that the dialog fits its texts in any font:
 // the notice at the top left, the port box half a margin below it and indented by "WW", the
 // buttons four box heights below the box's top and aligned right, the window never smaller than
-// 100 x 100 and wide enough for its caption.
+// 100 x 100 and wide enough for its caption. The port box is as high as its text and boxFrame,
+// the height the platform's edit and list boxes add around their text (their frame and inner
+// margins), so that the number is not cut.
 clsPortDialogLayout LayOutPortDialog(const cmcTextMeasure& measure, const datCellFont& font,
                                      const datPortDialogTexts& texts, clsPortDialogMode mode,
-                                     int32_t scrollBarWidth);
+                                     int32_t scrollBarWidth, int32_t boxFrame = 0);
 
 // The width of the list box's dropped list: the widest item plus "WW" (and a scroll bar when not
 // every item shows at once), or the box's own width when that is wider.

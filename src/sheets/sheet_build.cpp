@@ -426,5 +426,11 @@ void cuiSheet::ChooseCurrentCell() {
 std::string cuiSheet::CellText(int32_t col, int32_t row) {
     cmcCellObj& cell = Cell(col, row);
     if (cell.GetLabel() == CL_None) return cell.GetCaption();
-    return GetCellText(cell, 0);
+    // Through the sheet's own engine entry, as painting asks, so that a reader and a fitted
+    // column see what the cell shows.
+    cmcCellCapsule capsule;
+    capsule.cell = &cell;
+    capsule.sheet = this;
+    m_engine(m_context, capsule, false);
+    return capsule.displayText;
 }

@@ -14,32 +14,58 @@ TEST(StatusPanelsTest, OneModeGivesThreePanelsBothModesFour) {
     cuiStatusPanels panels;
     panels.Resize(600);
     ASSERT_EQ(panels.Panels().size(), 2u);
-    EXPECT_EQ(panels.Panels()[0].width, 600 - cuiStatusPanels::kPlainWidth);
+    EXPECT_EQ(panels.Panels()[0].width, 600 - cuiStatusPanels::kMinPortWidth);
     EXPECT_EQ(panels.DrawnModePanel(), -1);
+    EXPECT_EQ(panels.PortPanel(), 1);
 
     panels.AddModePanel(70);
     ASSERT_EQ(panels.Panels().size(), 3u);
     EXPECT_EQ(panels.Panels()[1].kind, Kind::Mode);
     EXPECT_EQ(panels.Panels()[1].width, 70);
-    EXPECT_EQ(panels.Panels()[2].kind, Kind::Plain);
+    EXPECT_EQ(panels.Panels()[2].kind, Kind::Port);
     EXPECT_EQ(panels.DrawnModePanel(), 1);
-    EXPECT_EQ(panels.Panels()[0].width, 600 - 70 - cuiStatusPanels::kPlainWidth);
+    EXPECT_EQ(panels.PortPanel(), 2);
+    EXPECT_EQ(panels.Panels()[0].width, 600 - 70 - cuiStatusPanels::kMinPortWidth);
 
+    panels.SetPortWidth(180);
     panels.AddModePanel(150);
     ASSERT_EQ(panels.Panels().size(), 4u);
     EXPECT_EQ(panels.Panels()[1].width, 70);  // the first mode panel keeps the maker text's width
     EXPECT_EQ(panels.Panels()[2].width, 150);
     EXPECT_EQ(panels.DrawnModePanel(), 2);
-    EXPECT_EQ(panels.Panels()[3].kind, Kind::Plain);
-    EXPECT_EQ(panels.Panels()[0].width, 600 - 70 - 150 - cuiStatusPanels::kPlainWidth);
+    EXPECT_EQ(panels.Panels()[3].kind, Kind::Port);
+    EXPECT_EQ(panels.Panels()[3].width, 180);  // the port panel keeps its text's width
+    EXPECT_EQ(panels.Panels()[0].width, 600 - 70 - 150 - 180);
     EXPECT_EQ(panels.LeftOf(2), panels.Panels()[0].width + 70);
+    EXPECT_EQ(panels.LeftOf(3) + 180, 600);
 }
 
-TEST(StatusPanelsTest, TheMessagePanelKeepsAHundredPixels) {
-    cuiStatusPanels panels;
-    panels.AddModePanel(300);
-    panels.Resize(200);
-    EXPECT_EQ(panels.Panels()[0].width, cuiStatusPanels::kMinMessageWidth);
+TEST(StatusPanelsTest, ThePortPanelGivesWaySoThatTheMessageKeepsAHundredPixels) {
+    struct Case {
+        int32_t bar;
+        int32_t modeWidth;  // 0: no mode entered
+        int32_t portText;   // the width the port text asks for
+        int32_t port;       // the port panel's width
+        int32_t message;
+    };
+    const Case cases[] = {
+        {800, 0, 300, 300, 500},  // room for all
+        {400, 0, 300, 300, 100},  // just room
+        {350, 0, 300, 250, 100},  // the port text is cut
+        {400, 150, 300, 150, 100},
+        {200, 150, 300, 50, 100},  // the port keeps its least width, the message its own
+        {600, 0, 10, 50, 550},     // a short text still gets the least width
+    };
+    for (const Case& c : cases) {
+        cuiStatusPanels panels;
+        if (c.modeWidth > 0) panels.AddModePanel(c.modeWidth);
+        panels.SetPortWidth(c.portText);
+        panels.Resize(c.bar);
+        const auto& shown = panels.Panels();
+        EXPECT_EQ(shown.back().width, c.port) << c.bar << " " << c.modeWidth << " " << c.portText;
+        EXPECT_EQ(shown.front().width, c.message)
+            << c.bar << " " << c.modeWidth << " " << c.portText;
+    }
 }
 
 TEST(AboutLayoutTest, EverythingFollowsTheIconSize) {

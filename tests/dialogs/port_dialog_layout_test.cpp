@@ -43,6 +43,17 @@ TEST(PortDialogLayout, ControlsFollowTheNoticeAndTheButtonsSitRight) {
     EXPECT_EQ(layout.height, 112 + 30 + 15);
 }
 
+TEST(PortDialogLayout, ThePlatformsBoxFrameMakesTheBoxHigherAndTheButtonsFollow) {
+    constexpr int32_t kFrame = 8;
+    const clsPortDialogLayout layout =
+        LayOutPortDialog(FakeTextMeasure(), datCellFont{}, SmallTexts(),
+                         clsPortDialogMode::NumberList, kScrollBar, kFrame);
+    EXPECT_EQ(layout.edit, (clsBox{15 + 2 * kChar, 52, 7 * kChar, kLine + kFrame}));
+    EXPECT_EQ(layout.list.height, kLine + kFrame);
+    EXPECT_EQ(layout.ok.top, 52 + 4 * (kLine + kFrame));
+    EXPECT_EQ(layout.height, layout.ok.top + 2 * kLine + 15);
+}
+
 TEST(PortDialogLayout, EachModeWidensTheListBoxByItsSample) {
     struct Case {
         clsPortDialogMode mode;

@@ -144,6 +144,12 @@ TEST_F(PortDialog, EachModeShowsItsOwnInputAndAllTextsComeFromTheOverlay) {
         EXPECT_EQ(dialog->size(), QSize(dialog->Layout().width, dialog->Layout().height));
         EXPECT_EQ(dialog->CancelButton()->geometry().right() + 1,
                   dialog->Layout().width - dialog->Layout().margin);
+        // The box the mode shows is high enough for its frame and the number inside it.
+        QWidget* box = mode == clsPortDialogMode::Number
+                           ? static_cast<QWidget*>(dialog->NumberEdit())
+                           : dialog->PortList();
+        EXPECT_GE(box->height(), box->sizeHint().height()) << static_cast<int>(mode);
+        EXPECT_LT(box->geometry().bottom(), dialog->OkButton()->geometry().top());
     }
 }
 

@@ -77,6 +77,9 @@ cmcMessageAnswer cuiQtHost::ShowMessage(const std::string& caption, const std::s
     if (m_busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     if (m_busy) QGuiApplication::restoreOverrideCursor();
+    // The keyboard goes back to the main window also where no window manager hands it back, so
+    // that its menus' access keys work at once.
+    if (m_window) m_window->activateWindow();
     switch (answer) {
         case QMessageBox::Ok:
             return cmcMessageAnswer::Ok;
@@ -145,8 +148,21 @@ std::optional<cmcRect> cuiQtHost::MainWindowRect() {
 
 void cuiQtHost::EnableMainWindow(bool enabled) {
     if (!m_window) return;
+    // Disabling the window takes the keyboard focus from it; after the clone it goes back where
+    // the user left it (unless that control has gone, as a page does when a read replaces it).
+    if (!enabled && m_window->isEnabled()) m_focusBeforeDisabling = m_window->focusWidget();
     m_window->setEnabled(enabled);
-    if (enabled) m_window->activateWindow();
+    if (!enabled) {
+        // The progress window is the main window's child, and disabling a window disables its
+        // children: it stays enabled, so that its bar shows in the highlight colour and not
+        // greyed out like the window it stands over.
+        if (m_progress.Window() != nullptr) m_progress.Window()->setEnabled(true);
+        return;
+    }
+    m_window->activateWindow();
+    if (m_focusBeforeDisabling && m_focusBeforeDisabling->isVisible())
+        m_focusBeforeDisabling->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeDisabling = nullptr;
 }
 
 void cuiQtHost::ShowProgress() {

@@ -40,6 +40,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focusBeforeDisabling;
     bool m_busy = false;
     std::string m_progressCaption;
     cuiCloneProgress m_progress;

@@ -96,8 +96,11 @@ cuiQtMainWindow::~cuiQtMainWindow() {
 }
 
 void cuiQtMainWindow::BuildMenu() {
-    m_menuSurface = std::make_unique<cuiQtMenuSurface>(
-        menuBar(), &m_images, [this](int32_t item) { m_menu->Click(item); });
+    m_menuSurface = std::make_unique<cuiQtMenuSurface>(menuBar(), &m_images, [this](int32_t item) {
+        m_menu->Click(item);
+        // The speed entries change the port settings without telling anyone.
+        m_statusBar->ShowPort();
+    });
     m_menu = std::make_unique<cuiMenu>(m_store, m_program.Events(), kMenuKey, *m_menuSurface);
     // The Edit menu's items of the page in view are the page's popup commands.
     m_menu->SetHandler(kMenuHandlerSheet,
@@ -138,7 +141,7 @@ void cuiQtMainWindow::BuildPanels() {
     layout->addWidget(m_splitter, 1);
 
     m_statusBar = new cuiQtStatusBar(
-        m_main, [this] { return m_main.ModeText(); }, central);
+        m_main, m_store, [this] { return m_main.ModeText(); }, central);
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
 }

@@ -58,6 +58,7 @@ public:
                           const std::string& text) override;
 
     // The parts, for the pages and the tests.
+    indProgram& Program() { return m_program; }
     cuiMenu& MainMenu() { return *m_menu; }
     cuiQtMenuSurface& MenuSurface() { return *m_menuSurface; }
     cuiToolBar& ToolBar() { return *m_toolBar; }

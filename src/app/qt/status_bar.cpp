@@ -1,23 +1,66 @@
 #include "app/qt/status_bar.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "app/main_controller.h"
+#include "app/port_status.h"
 #include "app/qt/frame_look.h"
+#include "base/event_manager.h"
+#include "base/settings.h"
+#include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
 // Text inside a panel keeps this distance from its edges.
 constexpr int kTextMargin = 4;
-// The margin sample: a mode panel is this much wider than its text.
+// The margin sample: a mode or port panel is this much wider than its text.
 constexpr const char* kMarginSample = "XX";
 }  // namespace
 
-cuiQtStatusBar::cuiQtStatusBar(cuiMain& main, std::function<std::string()> modeText,
+cuiQtPortPanel::cuiQtPortPanel(std::function<void()> onDoubleClick, QWidget* parent)
+    : QLabel(parent), m_onDoubleClick(std::move(onDoubleClick)) {
+    setTextFormat(Qt::PlainText);
+}
+
+void cuiQtPortPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect().adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+}
+
+void cuiQtPortPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (m_onDoubleClick) m_onDoubleClick();
+}
+
+cuiQtStatusBar::cuiQtStatusBar(cuiMain& main, cmcGTex& store, std::function<std::string()> modeText,
                                QWidget* parent)
-    : QWidget(parent), m_main(main), m_modeText(std::move(modeText)) {
+    : QWidget(parent),
+      m_main(main),
+      m_store(store),
+      m_modeText(std::move(modeText)),
+      m_portPanel(new cuiQtPortPanel(
+          [this] { m_main.RunCommand(clsHostCommand::PortDialog, kPortPanelDialogMode, ""); },
+          this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const QString hint = FromCoreText(m_store.GetFirstLine(kPortStatusHintKey));
+    m_portPanel->setToolTip(hint);
+    m_portPanel->setAccessibleDescription(hint);
+    m_main.Events().AddListener(&cuiQtStatusBar::OnEvent, this);
+    ShowPort();
+}
+
+cuiQtStatusBar::~cuiQtStatusBar() {
+    m_main.Events().RemoveListener(&cuiQtStatusBar::OnEvent, this);
+}
+
+void cuiQtStatusBar::OnEvent(void* context, const cmcEvent& event) {
+    if (event.code == cmcEvCode::SettingsChanged) static_cast<cuiQtStatusBar*>(context)->ShowPort();
 }
 
 QSize cuiQtStatusBar::sizeHint() const {
@@ -29,7 +72,27 @@ void cuiQtStatusBar::AddModePanel(const std::string& modeText) {
     m_panels.AddModePanel(metrics.horizontalAdvance(FromCoreText(modeText)) +
                           metrics.horizontalAdvance(FromCoreText(kMarginSample)));
     m_panels.Resize(width());
+    PlacePortPanel();
     update();
+}
+
+void cuiQtStatusBar::ShowPort() {
+    const datSettings& settings = m_main.Settings();
+    const QString text =
+        FromCoreText(CurrentPortStatus(m_store, settings.comPort, settings.comSpeedHigh));
+    if (text == m_portPanel->text()) return;
+    m_portPanel->setText(text);
+    const QFontMetrics metrics = fontMetrics();
+    m_panels.SetPortWidth(metrics.horizontalAdvance(text) +
+                          metrics.horizontalAdvance(FromCoreText(kMarginSample)));
+    m_panels.Resize(width());
+    PlacePortPanel();
+    update();
+}
+
+void cuiQtStatusBar::PlacePortPanel() {
+    // Below the line on the bar's top edge.
+    m_portPanel->setGeometry(PanelRect(m_panels.PortPanel()).adjusted(0, 1, 0, 0));
 }
 
 QRect cuiQtStatusBar::PanelRect(int index) const {
@@ -40,7 +103,17 @@ QRect cuiQtStatusBar::PanelRect(int index) const {
 
 void cuiQtStatusBar::resizeEvent(QResizeEvent* event) {
     m_panels.Resize(event->size().width());
+    PlacePortPanel();
     QWidget::resizeEvent(event);
+}
+
+void cuiQtStatusBar::changeEvent(QEvent* event) {
+    // A cable plugged in or a simulator started while the user was elsewhere, or during a clone.
+    if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+        (event->type() == QEvent::EnabledChange && isEnabled())) {
+        ShowPort();
+    }
+    QWidget::changeEvent(event);
 }
 
 void cuiQtStatusBar::paintEvent(QPaintEvent*) {

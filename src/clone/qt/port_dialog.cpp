@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "base/settings.h"
 #include "clone/port_choice.h"
@@ -27,6 +28,8 @@ constexpr const char* kButtonsKey = "GI_AppInd_Opt_ComSel_Buttons";
 constexpr const char* kButtonSizeKey = "GI_AppInd_Opt_ComSel_SizeOfButtons";
 constexpr const char* kOutOfRangeKey = "GI_AppInd_Opt_ComSel_OutofRange";
 constexpr const char* kAppTitleKey = "GI_Sys_AppTitle";
+// The input's name for a screen reader, one line per mode.
+constexpr const char* kInputNameKey = "GI_AppInd_Opt_ComSel_InputName";
 constexpr int kMaxPortChars = 4;
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -70,7 +73,12 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     texts.okText = store.GetLine(kButtonsKey, 0);
     texts.buttonSample = store.GetFirstLine(kButtonSizeKey);
     const int32_t scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_layout = LayOutPortDialog(cuiDialogTextMeasure(), m_font, texts, mode, scrollBar);
+    m_list->setEditable(mode == clsPortDialogMode::NumberList);
+    // The style's frame and inner margins around the text of the box the mode shows.
+    const QWidget* box = mode == clsPortDialogMode::Number ? static_cast<QWidget*>(m_edit)
+                                                           : static_cast<QWidget*>(m_list);
+    const int32_t boxFrame = std::max(0, box->sizeHint().height() - fontMetrics().height());
+    m_layout = LayOutPortDialog(cuiDialogTextMeasure(), m_font, texts, mode, scrollBar, boxFrame);
 
     setWindowTitle(FromCoreText(texts.caption));
     m_notice->setTextFormat(Qt::PlainText);  // an "&" or "<" shows as typed
@@ -86,7 +94,6 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
 
     m_list->setGeometry(RectOf(m_layout.list));
     m_list->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_list->setEditable(mode == clsPortDialogMode::NumberList);
     if (m_list->isEditable()) {
         m_list->lineEdit()->setMaxLength(kMaxPortChars);
         m_list->setInsertPolicy(QComboBox::NoInsert);
@@ -106,6 +113,16 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     m_cancel->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &cuiPortDialog::AcceptAnswer);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A screen reader names the input by what it asks for and reads the notice as its help.
+    const QString inputName =
+        FromCoreText(store.GetLine(kInputNameKey, static_cast<int32_t>(mode)));
+    const QString description = FromCoreText(notice);
+    for (QWidget* input : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_list)}) {
+        input->setAccessibleName(inputName);
+        input->setAccessibleDescription(description);
+    }
+    m_notice->setBuddy(Input());
 
     setFixedSize(m_layout.width, m_layout.height);
     Input()->setFocus();
@@ -185,5 +202,9 @@ bool ShowPortDialog(QWidget* mainWindow, int32_t mode, cmcGTex& store, datSettin
     if (mode < 0 || mode > 2) return false;
     cuiPortDialog dialog(mainWindow, static_cast<clsPortDialogMode>(mode), store, settings, ports);
     dialog.PlaceOverOwner();
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The keyboard goes back to the main window, also where no window manager hands it back, so
+    // that its menus' access keys work at once.
+    if (mainWindow != nullptr) mainWindow->activateWindow();
+    return accepted;
 }

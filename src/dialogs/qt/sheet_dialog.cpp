@@ -74,6 +74,14 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     cuiQtGrid& grid = m_sheetGrid->Grid();
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The values come from the radio, not from the sheet's captions, which alone size the columns
+    // as the sheet is built: each column is fitted to what it shows, as wide as the work area
+    // lets it be, before the dialog takes the sheet's size.
+    const QRect ownerArea = owner != nullptr ? owner->frameGeometry() : QRect(0, 0, 0, 0);
+    const cmcRect workArea = WorkAreaAt(ownerArea.center());
+    grid.resize(workArea.right - workArea.left, workArea.bottom - workArea.top);
+    for (int32_t column = 0; column < grid.ColCount(); ++column)
+        m_sheetGrid->Sheet().FitColumn(column);
 
     m_button = new QPushButton(FromCoreText(texts.ok), this);
     m_button->setDefault(true);
@@ -94,20 +102,24 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
 
     // The dialog's frame is the platform's: centre the client area and keep it on the desktop.
-    const QRect ownerArea = owner != nullptr ? owner->frameGeometry() : QRect(0, 0, 0, 0);
     const cmcRect ownerRect{ownerArea.left(), ownerArea.top(), ownerArea.left() + ownerArea.width(),
                             ownerArea.top() + ownerArea.height()};
-    const clsWindowPlace place =
-        CentreOverOwner(ownerRect, layout.width, layout.height, WorkAreaAt(ownerArea.center()));
+    const clsWindowPlace place = CentreOverOwner(ownerRect, layout.width, layout.height, workArea);
     move(place.left, place.top);
-    if (owner != nullptr) owner->setEnabled(false);
+    if (owner != nullptr) {
+        m_ownerFocus = owner->focusWidget();
+        owner->setEnabled(false);
+    }
 }
 
 cuiSheetDialog::~cuiSheetDialog() {
     if (m_owner) {
         m_owner->setEnabled(true);
         m_owner->activateWindow();
-        m_owner->setFocus(Qt::OtherFocusReason);
+        // Disabling the owner took the focus from its control: it goes back there.
+        QWidget* focus =
+            m_ownerFocus && m_ownerFocus->isVisible() ? m_ownerFocus.data() : m_owner.data();
+        focus->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -117,5 +129,7 @@ cuiQtGrid& cuiSheetDialog::Grid() {
 
 void cuiSheetDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The keyboard comes to the dialog also where no window manager hands it over.
+    activateWindow();
     m_button->setFocus(Qt::OtherFocusReason);
 }

@@ -14,8 +14,8 @@ class cuiQtGrid;
 
 // The basic cell dialog: a whole sheet for reading (the clone information) in a small dialog
 // centred over its owner inside the work area, with one button that closes it. While it is open
-// the owner is disabled; when it goes the owner is enabled and focused again. Enter, Escape and
-// the button close it.
+// the owner is disabled; when it goes the owner is enabled and its control that had the focus
+// has it again. Enter, Escape and the button close it.
 //
 // The main window opens it from cuiFrame::ShowSheetDialog:
 //
@@ -46,6 +46,7 @@ protected:
 
 private:
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_ownerFocus;  // the owner's control that had the focus
     std::unique_ptr<cuiDialogSheetGrid> m_sheetGrid;
     QPushButton* m_button = nullptr;
 };
