@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -101,7 +102,6 @@ cuiPreviewWindow::cuiPreviewWindow(QWidget* owner, cuiPreviewPages& pages,
         child->installEventFilter(this);
     installEventFilter(this);
     PagesChanged();
-    m_pageField->setFocus();
 }
 
 cuiPreviewWindow::~cuiPreviewWindow() = default;
@@ -178,6 +178,11 @@ void cuiPreviewWindow::BuildToolBar(const cuiQtFrameImages& images) {
 
 QAction* cuiPreviewWindow::Button(clsPreviewButton button) const {
     return m_buttons[static_cast<int32_t>(button)];
+}
+
+void cuiPreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) m_pageField->setFocus(Qt::OtherFocusReason);
 }
 
 cuiPrintSettingDialog* cuiPreviewWindow::SettingDialog() const {

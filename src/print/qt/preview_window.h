@@ -64,6 +64,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The page field has the focus when the preview opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolBar(const cuiQtFrameImages& images);
