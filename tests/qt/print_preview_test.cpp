@@ -381,6 +381,37 @@ TEST_F(PrintPreviewTest, PrintCurrentShowsTheCurrentPageOnly) {
     EXPECT_FALSE(Preview().MessagePanel()->text().isEmpty());
 }
 
+// Paper is black on white, and a coloured cell (a label, a header) prints dark grey with white
+// text: black on that grey would hardly read.
+TEST_F(PrintPreviewTest, ColouredCellsPrintWhiteTextOnDarkGreyAndTheRestBlackOnWhite) {
+    OpenPreview(false);
+    const cuiPreviewPages& pages = *Printing().Pages();
+    const QImage page = pages.Render(0);
+    const clsCellRect extent = pages.Records()[0].extent;
+    int greyRows = 0;
+    int bright = 0;
+    int dark = 0;
+    for (int y = extent.top; y < extent.bottom; ++y) {
+        if ((page.pixel(extent.left + 2, y) & 0xFFFFFF) != 0x606060) continue;
+        ++greyRows;
+        for (int x = extent.left + 2; x < extent.left + 40; ++x) {
+            const int gray = qGray(page.pixel(x, y));
+            bright += gray > 0xD0 ? 1 : 0;
+            dark += gray < 0x30 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(greyRows, 0);  // the page's labels are coloured cells
+    EXPECT_GT(bright, 0);
+    EXPECT_EQ(dark, 0);
+    // Nothing in colour anywhere on the page.
+    for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); x += 2) {
+            const QRgb pixel = page.pixel(x, y);
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                << x << "," << y;
+        }
+}
+
 TEST_F(PrintPreviewTest, CancelStopsASheetAfterThePageInProgressAndSkipsTheRest) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdfPrinter(printer, PrinterPath());
