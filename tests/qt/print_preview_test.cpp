@@ -43,6 +43,9 @@
 #include "print/qt/printing_window.h"
 #include "print/qt/sheet_printer.h"
 #include "print/qt/window_printing.h"
+#include "sheets/qt/grid_editor.h"
+#include "sheets/qt/qt_grid.h"
+#include "sheets/qt/sheet_page.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
 #include "support/qt/qt_events.h"
@@ -424,6 +427,25 @@ TEST_F(PrintPreviewTest, CancelStopsASheetAfterThePageInProgressAndSkipsTheRest)
     EXPECT_EQ(sheets.PrintSheet("GI_Sheet_UsaCh", cancelled), 0);
     EXPECT_TRUE(sheets.End());
     EXPECT_EQ(PdfPageCount(PrinterPath()), 1);
+}
+
+TEST_F(PrintPreviewTest, AnEditInProgressIsCommittedBeforeThePagesAreLaidOut) {
+    Main().OpenSheet("GI_Sheet_IntCh");
+    ASSERT_TRUE(RunEventsUntil([&] { return Main().CurrentSheetName() == "GI_Sheet_IntCh"; }));
+    auto& page = *static_cast<cuiSheetPage*>(Main().CurrentSheet());
+    const int32_t comment = page.Sheet().ColCount() - 1;
+    ASSERT_EQ(page.Sheet().CellText(comment, 0), "Comment");
+    const int32_t row = page.Sheet().FixedRows() + 3;
+    ASSERT_TRUE(page.Sheet().SelectCell(comment, row));
+    QTest::keyClick(&page.Grid(), Qt::Key_H);
+    ASSERT_TRUE(page.Grid().IsEditorShown());
+    QTest::keyClicks(page.Grid().Editor(), "ARBOUR");
+    EXPECT_NE(page.Sheet().CellText(comment, row), "HARBOUR");
+
+    OpenPreview(false);
+    EXPECT_FALSE(page.Grid().IsEditorShown());
+    EXPECT_EQ(page.Sheet().CellText(comment, row), "HARBOUR");
+    EXPECT_TRUE(Main().IsModified());
 }
 
 TEST_F(PrintPreviewTest, WithoutAPrinterTheProgramOffersThePdfAndSavesThePreviewsPages) {
