@@ -13,9 +13,16 @@ clsCellRect PrinterToScreen(const clsCellRect& rect, int32_t screenPpi, int32_t 
             PrinterToScreen(rect.bottom, screenPpi, printerPpi)};
 }
 
+int32_t PrinterFontToScreen(int32_t fontHeight, int32_t screenPpi, int32_t printerPpi) {
+    const int32_t height = PrinterToScreen(fontHeight, screenPpi, printerPpi);
+    if (height != 0) return height;
+    return fontHeight < 0 ? -1 : 1;
+}
+
 datPageRecord MakePageRecord(const std::string& sheetName, const clsCellRect& margins,
                              const clsCellRect& extent, const clsPageBlock& block,
-                             int32_t screenPpi, int32_t printerPpi) {
+                             int32_t fontHeight, int32_t screenPpi, int32_t printerPpi) {
     return {sheetName, PrinterToScreen(margins, screenPpi, printerPpi),
-            PrinterToScreen(extent, screenPpi, printerPpi), block};
+            PrinterToScreen(extent, screenPpi, printerPpi), block,
+            PrinterFontToScreen(fontHeight, screenPpi, printerPpi)};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_measure.h"
+#include "print/preview_rules.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ void cuiPrintSheet::Build(int32_t fontHeight) {
 
 void cuiPrintSheet::ShowBlock(const clsPageBlock& block) {
     m_grid->SetTopLeft(block.cols.first, block.rows.first);
+}
+
+void cuiPrintSheet::FitBlockTo(const clsPageBlock& block, int32_t width, int32_t height) {
+    // A block of another build of the sheet that reaches past this one is left as it is.
+    const auto inside = [](const clsPageSpan& span, size_t count) {
+        return span.first >= 0 && span.count >= 0 &&
+               static_cast<size_t>(span.first) + static_cast<size_t>(span.count) <= count;
+    };
+    if (!m_grid || !inside(block.cols, m_sizes.widths.size()) ||
+        !inside(block.rows, m_sizes.heights.size()))
+        return;
+    StretchBlockToExtent(m_sizes, block, width, height);
+    for (int32_t i = 0; i < block.cols.count; ++i) {
+        const int32_t col = block.cols.first + i;
+        m_grid->SetColWidth(col, m_sizes.widths[static_cast<size_t>(col)]);
+    }
+    for (int32_t i = 0; i < block.rows.count; ++i) {
+        const int32_t row = block.rows.first + i;
+        m_grid->SetRowHeight(row, m_sizes.heights[static_cast<size_t>(row)]);
+    }
 }
 
 clsSheetSizes SheetSizesOf(cuiSheet& sheet) {

@@ -29,6 +29,9 @@ public:
     iuiSheet& Sheet() { return *m_sheet; }
     // Scrolls the grid so that the block's cells lie from (0, 0) as PlacePageCells places them.
     void ShowBlock(const clsPageBlock& block);
+    // Widens or narrows the block's columns and rows until the block with the fixed cells covers
+    // width by height (StretchBlockToExtent), on the grid as in the sizes.
+    void FitBlockTo(const clsPageBlock& block, int32_t width, int32_t height);
 
 private:
     cmcGTex& m_store;

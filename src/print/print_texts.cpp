@@ -11,3 +11,9 @@ datPrintTexts ReadPrintTexts(cmcGTex& store) {
     texts.footerRight = store.GetLine("GI_Sys_Maker", 0);
     return texts;
 }
+
+clsPageFrame PrinterPageFrame(const datPrintTexts& texts, int32_t pageWidth, int32_t pageHeight,
+                              int32_t dpi) {
+    return PageFrameGeometry(PageMarginRect(texts.margins, pageWidth, pageHeight, dpi),
+                             FontPixelHeight(texts.frameFontPoints, dpi));
+}

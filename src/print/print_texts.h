@@ -20,3 +20,8 @@ struct datPrintTexts {
 // GI_Sys_Maker. A frame font size that is not a positive number gives no frame texts (the bars
 // stay).
 datPrintTexts ReadPrintTexts(cmcGTex& store);
+
+// The page frame on a printer's page of the given size: the overlay's margins, the frame texts at
+// their point size, all at dpi dots per inch.
+clsPageFrame PrinterPageFrame(const datPrintTexts& texts, int32_t pageWidth, int32_t pageHeight,
+                              int32_t dpi);

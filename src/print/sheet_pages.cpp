@@ -42,7 +42,8 @@ int32_t ProduceSheetPages(cuiPrintSource& sheet, const clsCellRect& content, int
             sheet.Build(fontHeight);
         }
         if (!sheet.IsPrintable() || cancelled) return pages;
-        onPage({block, PageCellExtent(sheet.Sizes(), block, content.left, content.top)});
+        onPage(
+            {block, PageCellExtent(sheet.Sizes(), block, content.left, content.top), fontHeight});
         ++pages;
     }
     return pages;

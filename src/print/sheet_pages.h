@@ -16,10 +16,12 @@ public:
     virtual const clsSheetSizes& Sizes() const = 0;
 };
 
-// One page as produced: the block it shows and the rectangle its cells cover.
+// One page as produced: the block it shows, the rectangle its cells cover and the font height the
+// sheet was built with for it (smaller than asked for when the fitting loop shrank it).
 struct clsProducedPage {
     clsPageBlock block;
     clsCellRect extent;
+    int32_t fontHeight = 0;
 };
 
 // Lays a sheet out page by page inside content. Each page's block is measured; one that does not

@@ -77,16 +77,61 @@ TEST_F(PrintSheetTest, AFontTooLargeForThePageIsShrunkUntilTheRowsFit) {
     EXPECT_LE(pages.front().extent.right, content.right);
 }
 
+TEST_F(PrintSheetTest, APageDrawnAgainTakesTheExtentThePrinterGaveItOnGridAndSizesAlike) {
+    cuiPrintSheet sheet = Sheet("GI_Sheet_IntCh");
+    sheet.Build(PrintFontHeight(10, kPrinterPpi));
+    const clsPageBlock block{{sheet.Sizes().fixedCols, 3}, {sheet.Sizes().fixedRows, 12}};
+    const clsCellRect before = PageCellExtent(sheet.Sizes(), block, 0, 0);
+    struct Case {
+        int32_t dw;
+        int32_t dh;
+    };
+    for (const Case c : {Case{37, -11}, Case{-25, 40}, Case{0, 0}}) {
+        sheet.Build(PrintFontHeight(10, kPrinterPpi));
+        const int32_t width = before.right + c.dw;
+        const int32_t height = before.bottom + c.dh;
+        sheet.FitBlockTo(block, width, height);
+        const clsCellRect after = PageCellExtent(sheet.Sizes(), block, 0, 0);
+        EXPECT_EQ(after.right, width) << c.dw;
+        EXPECT_EQ(after.bottom, height) << c.dh;
+        // The cells are painted where the grid has them: the grid took the same sizes.
+        sheet.ShowBlock(block);
+        const int32_t lastCol = block.cols.first + block.cols.count - 1;
+        const int32_t lastRow = block.rows.first + block.rows.count - 1;
+        const clsCellRect corner = sheet.Sheet().Grid().CellRect(lastCol, lastRow);
+        EXPECT_EQ(corner.right, width) << c.dw;
+        EXPECT_EQ(corner.bottom, height) << c.dh;
+    }
+    // A block of another build that reaches past this sheet changes nothing.
+    sheet.Build(PrintFontHeight(10, kPrinterPpi));
+    const clsSheetSizes sizes = sheet.Sizes();
+    sheet.FitBlockTo({{0, 999}, {0, 5}}, 10, 10);
+    EXPECT_EQ(sheet.Sizes().widths, sizes.widths);
+    EXPECT_EQ(sheet.Sizes().heights, sizes.heights);
+}
+
 TEST(PageRecord, PrinterPixelsBecomeScreenPixelsByIntegerDivision) {
     EXPECT_EQ(PrinterToScreen(236, 96, 600), 37);
     EXPECT_EQ(PrinterToScreen(599, 96, 600), 95);
     EXPECT_EQ(PrinterToScreen(100, 96, 0), 9600);
-    const datPageRecord record = MakePageRecord("GI_Sheet_IntCh", {236, 236, 4724, 6780},
-                                                {236, 322, 3000, 6000}, {{1, 3}, {2, 40}}, 96, 600);
+    const datPageRecord record =
+        MakePageRecord("GI_Sheet_IntCh", {236, 236, 4724, 6780}, {236, 322, 3000, 6000},
+                       {{1, 3}, {2, 40}}, -83, 96, 600);
     EXPECT_EQ(record.sheetName, "GI_Sheet_IntCh");
     EXPECT_EQ(record.margins.right, 755);
     EXPECT_EQ(record.extent.top, 51);
     EXPECT_EQ(record.block.rows.count, 40);
+    EXPECT_EQ(record.fontHeight, -13);
+}
+
+TEST(PageRecord, AFontHeightKeepsItsSignAndNeverBecomesNone) {
+    struct Case {
+        int32_t printer;
+        int32_t screen;
+    };
+    const Case cases[] = {{-83, -13}, {83, 13}, {-3, -1}, {3, 1}, {600, 96}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PrinterFontToScreen(c.printer, 96, 600), c.screen) << c.printer;
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ TEST(SheetPages, APageTooWideShrinksTheFontAndTheSmallerFontStays) {
     ASSERT_GE(sheet.builds.size(), 2u);
     EXPECT_EQ(sheet.builds[1], 5);       // |-10| × 160 / 320
     EXPECT_EQ(sheet.builds.size(), 2u);  // the second page is built at 5 already
-    for (const clsProducedPage& page : out.pages)
+    for (const clsProducedPage& page : out.pages) {
         EXPECT_LE(page.extent.right, 160);
+        EXPECT_EQ(page.fontHeight, 5);  // the preview draws the page at the font it printed with
+    }
 }
 
 TEST(SheetPages, AfterThreeRebuildsThePageIsUsedAsItIs) {

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     bool saved = ShootPages(context);
     saved &= ShootAboutBox(context);
     saved &= ShootCloneWindows(context);
+    saved &= ShootPrinting(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -21,3 +21,5 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name);
 bool ShootPages(const datShotContext& context);
 bool ShootAboutBox(const datShotContext& context);
 bool ShootCloneWindows(const datShotContext& context);
+// The print preview, its Setting dialog and the printing window.
+bool ShootPrinting(const datShotContext& context);

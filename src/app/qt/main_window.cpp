@@ -34,6 +34,7 @@
 #include "overlay/gtex.h"
 #include "platform/path_parts.h"
 #include "platform/qt/qt_text.h"
+#include "print/qt/window_printing.h"
 #include "sheets/qt/sheet_page.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_services.h"
@@ -84,6 +85,7 @@ cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host)
             if (cuiSheetPage* page = CurrentPage()) page->Sheet().PopupCommand(label);
         });
     m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this);
+    m_printing = std::make_unique<cuiQtPrinting>(*this, program, host);
     BuildMenu();
     BuildPanels();
     PlaceWindow();
@@ -269,8 +271,11 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                 m_program.Events().Send(cmcEvCode::SettingsChanged, 0, 0);
             }
             break;
+        case clsHostCommand::PrintCurrentSheet:
+        case clsHostCommand::PrintAllSheets:
+            m_printing->PrintSheets(command == clsHostCommand::PrintAllSheets);
+            break;
         default:
-            // Printing comes with its own windows.
             break;
     }
 }

@@ -18,6 +18,7 @@ class cmcGTex;
 class cmcHost;
 class cuiQtMenuSurface;
 class cuiQtPageTree;
+class cuiQtPrinting;
 class cuiQtStatusBar;
 class cuiQtToolBarSurface;
 class cuiSheetPage;
@@ -72,6 +73,7 @@ public:
     cuiQtPopupMenu& PagePopupMenu() { return *m_pagePopup; }
     const cuiQtFrameImages& Images() const { return m_images; }
     cuiHelpWindows& Help() { return *m_help; }
+    cuiQtPrinting& Printing() { return *m_printing; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<cuiQtPopupMenu> m_pagePopup;
     std::unique_ptr<cuiHelpWindows> m_help;
     cmcQtPortInfoSource m_portSource;
+    std::unique_ptr<cuiQtPrinting> m_printing;
     bool m_closed = false;
 };
 

@@ -1,6 +1,5 @@
 #include "print/qt/pdf_output.h"
 
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <filesystem>
@@ -9,19 +8,27 @@
 #include "platform/qt/qt_text.h"
 #include "print/qt/sheet_printer.h"
 
-void SetUpPdfPrinter(QPrinter& printer, const std::string& path) {
+datPdfPaper PdfPaperOf(const QPrinter& printer) {
+    return {printer.pageLayout(), printer.resolution(), printer.fullPage()};
+}
+
+void SetUpPdfPrinter(QPrinter& printer, const std::string& path, const datPdfPaper& paper) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(FromCorePath(path));
-    printer.setResolution(kPdfDpi);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printer.setResolution(paper.dpi);
+    printer.setFullPage(paper.fullPage);
+    if (paper.layout) {
+        printer.setPageLayout(*paper.layout);
+    } else {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
     printer.setCreator(QStringLiteral("ktv818x"));
 }
 
 PdfResult WriteSheetsPdf(const std::string& path, const std::vector<std::string>& sheets,
-                         cmcGTex& store, const clsRadioSheetState& state, int32_t fontPoints,
-                         int32_t* pages) {
+                         cmcGTex& store, const clsRadioSheetState& state,
+                         const datPdfRequest& request, int32_t* pages) {
     const std::filesystem::path target(path);
     std::filesystem::path partial = target;
     partial += ".part";
@@ -29,8 +36,8 @@ PdfResult WriteSheetsPdf(const std::string& path, const std::vector<std::string>
     bool written = false;
     {
         QPrinter printer(QPrinter::HighResolution);
-        SetUpPdfPrinter(printer, partial.string());
-        cuiSheetPrinter sheetPrinter(printer, store, state, clsSheetServices(), fontPoints,
+        SetUpPdfPrinter(printer, partial.string(), request.paper);
+        cuiSheetPrinter sheetPrinter(printer, store, state, request.services, request.fontPoints,
                                      kPdfScreenPpi);
         const bool cancelled = false;
         for (const std::string& sheet : sheets)
@@ -46,4 +53,12 @@ PdfResult WriteSheetsPdf(const std::string& path, const std::vector<std::string>
         return written && printed == 0 ? PdfResult::NoPages : PdfResult::WriteFailed;
     }
     return PdfResult::Written;
+}
+
+PdfResult WriteSheetsPdf(const std::string& path, const std::vector<std::string>& sheets,
+                         cmcGTex& store, const clsRadioSheetState& state, int32_t fontPoints,
+                         int32_t* pages) {
+    datPdfRequest request;
+    request.fontPoints = fontPoints;
+    return WriteSheetsPdf(path, sheets, store, state, request, pages);
 }

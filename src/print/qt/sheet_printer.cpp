@@ -25,10 +25,8 @@ cuiSheetPrinter::~cuiSheetPrinter() {
 
 int32_t cuiSheetPrinter::PrintSheet(const std::string& nameSpec, const bool& cancelled) {
     if (m_failed) return 0;
-    const clsCellRect margins =
-        PageMarginRect(m_texts.margins, m_device.width(), m_device.height(), m_dpi);
     const clsPageFrame frame =
-        PageFrameGeometry(margins, FontPixelHeight(m_texts.frameFontPoints, m_dpi));
+        PrinterPageFrame(m_texts, m_device.width(), m_device.height(), m_dpi);
     cuiPrintSheet sheet(m_store, nameSpec, m_measure, m_services, m_state, m_dpi, m_screenPpi);
     return ProduceSheetPages(sheet, frame.content, PrintFontHeight(m_fontPoints, m_dpi), cancelled,
                              [&](const clsProducedPage& page) {
@@ -47,6 +45,7 @@ int32_t cuiSheetPrinter::PrintSheet(const std::string& nameSpec, const bool& can
                                  DrawPageCells(m_painter, sheet, page.block, frame.content.left,
                                                frame.content.top);
                                  ++m_pages;
+                                 if (m_afterPage) m_afterPage();
                              });
 }
 

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "print/print_texts.h"
 #include "print/qt/device_text_measure.h"
@@ -25,6 +27,9 @@ public:
     int32_t PrintSheet(const std::string& nameSpec, const bool& cancelled);
     // Ends the document; false when the device failed (a file that could not be written).
     bool End();
+    // Runs after each page, before the cancelled flag is checked for the next: the window lets
+    // its Cancel button be clicked there.
+    void SetAfterPage(std::function<void()> afterPage) { m_afterPage = std::move(afterPage); }
     int32_t PagesPrinted() const { return m_pages; }
 
 private:
@@ -38,6 +43,7 @@ private:
     datPrintTexts m_texts;
     cuiDeviceTextMeasure m_measure;
     QPainter m_painter;
+    std::function<void()> m_afterPage;
     int32_t m_pages = 0;
     bool m_failed = false;
 };
