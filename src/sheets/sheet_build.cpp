@@ -375,7 +375,9 @@ void cuiSheet::FinishPopulating() {
         return;
     }
     if (IsSelectionList()) return;
-    WidenColumnsToValues();
+    // A page in a window (one that can keep its widths) starts with its values readable; a sheet
+    // only listed has no engine to ask yet.
+    if (m_services.columnWidths != nullptr) WidenColumnsToValues();
     if (m_resetWidths) {
         DeleteColumnWidths();
         m_resetWidths = false;
