@@ -29,7 +29,11 @@ std::vector<datTreePage> ReadTreePages(cmcGTex& store) {
         cmcCellObj node;
         node.ParseCell(description, &variables, &basic);
         if (node.GetLabel() != CallSheet) continue;
-        pages.push_back({node.GetSuffix(), node.GetCaption(), node.GetOptionFlag(kMakerGroupFlag)});
+        // The first node's caption ends in a blank before the model type the tree appends; as a
+        // page's name it goes.
+        std::string caption = node.GetCaption();
+        caption.erase(caption.find_last_not_of(' ') + 1);
+        pages.push_back({node.GetSuffix(), caption, node.GetOptionFlag(kMakerGroupFlag)});
     }
     return pages;
 }

@@ -8,6 +8,7 @@
 #include "app/fake_frame.h"
 #include "app/radio_controller.h"
 #include "app/recording_surfaces.h"
+#include "app/tree_pages.h"
 #include "app/warning_check.h"
 #include "base/event_manager.h"
 #include "overlay/gtex.h"
@@ -47,6 +48,11 @@ TEST_F(TreeTest, TheShippedTreeHasEveryPageBelowTheFirstNodeWhichIsExpanded) {
     const std::vector<int32_t> nodes = tree->Nodes();
     ASSERT_EQ(nodes.size(), 19u);
     EXPECT_EQ(tree->TextOf(nodes[0]), "KT-V818X ");
+    // As a page's name (the command line's lists, the differences of two images) the first
+    // node's caption has no blank at its end.
+    const std::vector<datTreePage> pages = ReadTreePages(m_rig.GTex());
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.front().caption, "KT-V818X");
     EXPECT_TRUE(m_surface.IsNodeExpanded(nodes[0]));
     EXPECT_EQ(m_surface.children[nodes[0]].size(), 18u);
     EXPECT_EQ(tree->FindBySheet("GI_Sheet_WxCh"), nodes[4]);
