@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     const datShotContext context{folder, window};
     bool saved = ShootPages(context);
     saved &= ShootAboutBox(context);
+    saved &= ShootSafetyWindows(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -20,3 +20,4 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name);
 // picture was saved.
 bool ShootPages(const datShotContext& context);
 bool ShootAboutBox(const datShotContext& context);
+bool ShootSafetyWindows(const datShotContext& context);

@@ -146,11 +146,17 @@ std::optional<cmcRect> cuiQtHost::MainWindowRect() {
 void cuiQtHost::EnableMainWindow(bool enabled) {
     if (!m_window) return;
     m_window->setEnabled(enabled);
-    if (enabled) m_window->activateWindow();
+    if (enabled) {
+        m_window->activateWindow();
+    } else {
+        // Disabling a window disables its child windows too: the progress window's Cancel stays.
+        m_progress.KeepEnabled();
+    }
 }
 
 void cuiQtHost::ShowProgress() {
-    m_progress.Show(m_window, m_progressCaption);
+    m_progress.Show(m_window, m_progressTexts, m_onCancel);
+    m_progress.KeepEnabled();
 }
 
 void cuiQtHost::PaintProgress(int32_t filledSegments) {
