@@ -57,7 +57,10 @@ TEST_F(ChangeListDialogTest, TwoDifferentRadiosScrollInsideTwoThirdsOfTheWorkAre
         const int needed = dialog.List()->fontMetrics().horizontalAdvance(first->text(column));
         EXPECT_GE(dialog.List()->columnWidth(column), needed) << column;
     }
-    EXPECT_NE(dialog.Banner(), nullptr);
+    ASSERT_NE(dialog.Banner(), nullptr);
+    // A screen reader hears the warning first.
+    EXPECT_EQ(dialog.accessibleDescription().split(QLatin1Char('\n')).front(),
+              dialog.Banner()->accessibleName());
     EXPECT_TRUE(dialog.RejectButton()->isDefault());
     EXPECT_FALSE(dialog.AcceptButton()->isDefault());
 }

@@ -118,6 +118,13 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
+    // What a screen reader says as the dialog opens: the warnings first, then the headline.
+    QStringList description;
+    for (const std::string& warning : list.warnings)
+        description << FromCoreText(warning);
+    description << m_headline->text();
+    setAccessibleDescription(description.join(QLatin1Char('\n')));
+
     FitAndPlace(mainWindow, workArea);
     m_list->setFocus(Qt::OtherFocusReason);
 }
