@@ -1,21 +1,18 @@
 #include "app/backup_list.h"
 
-#include "app/placeholder_text.h"
 #include "app/radio_text.h"
 #include "overlay/gtex.h"
 
 namespace {
 
-// Line 0 the caption, 1 the folder line, 2 to 4 the column captions, 5 a read, 6 a write, 7 the
-// radio ("{identity}" and "{model}").
+// Line 0 the caption, 1 the folder's caption, 2 to 5 the column captions, 6 a read, 7 a write.
 constexpr const char* kListKey = "GI_Backups_List";
 constexpr int32_t kCaptionLine = 0;
 constexpr int32_t kFolderLine = 1;
 constexpr int32_t kFirstColumnLine = 2;
-constexpr int32_t kColumnCount = 3;
-constexpr int32_t kReadLine = 5;
-constexpr int32_t kWriteLine = 6;
-constexpr int32_t kRadioLine = 7;
+constexpr int32_t kColumnCount = 4;
+constexpr int32_t kReadLine = 6;
+constexpr int32_t kWriteLine = 7;
 constexpr const char* kEmptyKey = "GI_Backups_Empty";
 constexpr const char* kButtonsKey = "GI_Backups_Buttons";  // Open, Show Folder, Close
 
@@ -23,7 +20,6 @@ constexpr const char* kButtonsKey = "GI_Backups_Buttons";  // Open, Show Folder,
 
 std::vector<datBackupRow> BackupRows(cmcGTex& gtex, const std::vector<datBackupEntry>& entries,
                                      const clsUtcOffsetAt& utcOffsetAt) {
-    const std::string radioLine = gtex.GetLine(kListKey, kRadioLine);
     const std::string readText = gtex.GetLine(kListKey, kReadLine);
     const std::string writeText = gtex.GetLine(kListKey, kWriteLine);
     std::vector<datBackupRow> rows;
@@ -32,9 +28,8 @@ std::vector<datBackupRow> BackupRows(cmcGTex& gtex, const std::vector<datBackupE
         datBackupRow row;
         row.path = entry.path;
         row.when = BackupLocalTimeText(entry.seconds, utcOffsetAt(entry.seconds));
-        row.radio =
-            FillPlaceholders(radioLine, {{"{identity}", IdentityText(gtex, entry.identity)},
-                                         {"{model}", ModelTypeText(gtex, entry.modelType)}});
+        row.identity = IdentityText(gtex, entry.identity);
+        row.modelType = ModelTypeText(gtex, entry.modelType);
         row.direction = entry.direction == clsBackupDirection::kRead ? readText : writeText;
         rows.push_back(std::move(row));
     }

@@ -13,7 +13,8 @@ class cmcGTex;
 struct datBackupRow {
     std::string path;
     std::string when;       // local time, "2026-12-11 15:23:05"
-    std::string radio;      // identity and model type
+    std::string identity;   // the radio's identity: "MMSI 211234567"
+    std::string modelType;  // "3 (United Kingdom, fixed mount)"
     std::string direction;  // read from a radio, or the memory a write was about to send
 };
 

@@ -70,10 +70,10 @@ protected:
             "folder:",
             "c date",
             "c radio",
+            "c model",
             "c kept",
             "read",
             "write",
-            "{identity} of {model}",
             "#GI_Backups_Empty",
             "empty 1",
             "empty 2",
@@ -248,10 +248,12 @@ TEST_F(ChangeListTest, BackupRowsShowLocalTimeRadioAndDirection) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].path, "/b/new.icf");
     EXPECT_EQ(rows[0].when, "2026-12-11 15:23:05");
-    EXPECT_EQ(rows[0].radio, "MMSI 211234567 of 3 (name 3)");
+    EXPECT_EQ(rows[0].identity, "MMSI 211234567");
+    EXPECT_EQ(rows[0].modelType, "3 (name 3)");
     EXPECT_EQ(rows[0].direction, "write");
     EXPECT_EQ(rows[1].when, "2026-12-10 16:23:05");
-    EXPECT_EQ(rows[1].radio, "no id of 0 (name 0)");
+    EXPECT_EQ(rows[1].identity, "no id");
+    EXPECT_EQ(rows[1].modelType, "0 (name 0)");
     EXPECT_EQ(rows[1].direction, "read");
 }
 
@@ -265,7 +267,7 @@ TEST_F(ChangeListTest, TheBackupListNamesItsFolderAndSaysWhenItIsEmpty) {
     EXPECT_EQ(none.caption, "backups caption");
     EXPECT_EQ(none.folderLabel, "folder:");
     EXPECT_EQ(none.folder, place.folder);
-    EXPECT_EQ(none.columns, (std::vector<std::string>{"c date", "c radio", "c kept"}));
+    EXPECT_EQ(none.columns, (std::vector<std::string>{"c date", "c radio", "c model", "c kept"}));
     EXPECT_TRUE(none.rows.empty());
     EXPECT_EQ(none.emptyMessage, "empty 1\nempty 2");
     EXPECT_FALSE(none.canOpen);
@@ -287,7 +289,8 @@ TEST_F(ChangeListTest, TheBackupListNamesItsFolderAndSaysWhenItIsEmpty) {
     EXPECT_EQ(two.rows[0].when, "2026-12-11 14:24:05");  // the newest first
     EXPECT_EQ(two.rows[0].direction, "write");
     EXPECT_EQ(two.rows[1].direction, "read");
-    EXPECT_EQ(two.rows[1].radio, "no id of 3 (name 3)");
+    EXPECT_EQ(two.rows[1].identity, "no id");
+    EXPECT_EQ(two.rows[1].modelType, "3 (name 3)");
     EXPECT_EQ(two.emptyMessage, "");
     EXPECT_TRUE(two.canOpen);
     EXPECT_TRUE(two.canShowFolder);

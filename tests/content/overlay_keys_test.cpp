@@ -229,7 +229,6 @@ TEST_F(MainOverlay, ReviewAndVerifyLinesNameWhatTheyShow) {
         {"GI_Changes_Count", {"{count}"}, 1},
         {"GI_Changes_Unshown", {"{address}"}, 1},
         {"GI_Clone_ProgressCancel", {"{percent}"}, 1},
-        {"GI_Backups_List", {"{identity}", "{model}"}, 7},
     };
     for (const Line& line : lines) {
         const std::string text = m_store.GetLine(line.key, line.line);

@@ -475,7 +475,7 @@ TEST_F(SafetyWindowTest, BackupsListsOpensABackupAsUntitledAndSaysWhenThereAreNo
         ModalAnswer<cuiQtBackupsDialog> answer([&](cuiQtBackupsDialog& dialog) {
             QTreeWidget& list = *dialog.List();
             for (int i = 0; i < list.topLevelItemCount(); ++i)
-                kinds.push_back(ToCoreText(list.topLevelItem(i)->text(2)));
+                kinds.push_back(ToCoreText(list.topLevelItem(i)->text(3)));
             QTest::mouseClick(dialog.ShowFolderButton(), Qt::LeftButton);
             // The second row, by the keyboard, and Enter opens it.
             QTest::keyClick(&list, Qt::Key_Down);
@@ -485,8 +485,8 @@ TEST_F(SafetyWindowTest, BackupsListsOpensABackupAsUntitledAndSaysWhenThereAreNo
         EXPECT_EQ(answer.Answered(), 1);
     }
     EXPECT_EQ(kinds,
-              (std::vector<std::string>{Line("GI_Backups_List", 5), Line("GI_Backups_List", 6),
-                                        Line("GI_Backups_List", 5)}));
+              (std::vector<std::string>{Line("GI_Backups_List", 6), Line("GI_Backups_List", 7),
+                                        Line("GI_Backups_List", 6)}));
     ASSERT_EQ(folderOpener.opened.size(), 1);
     EXPECT_EQ(ToCorePath(folderOpener.opened[0].toLocalFile()), m_backupPlace.folder);
     EXPECT_EQ(Main().WorkingImage().GetByte(kMarkAddress), 'B');

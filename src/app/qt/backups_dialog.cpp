@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/qt/list_columns.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
@@ -62,12 +63,12 @@ cuiQtBackupsDialog::cuiQtBackupsDialog(const datBackupList& list, const QFont& f
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const datBackupRow& row : list.rows) {
-        m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{
-            FromCoreText(row.when), FromCoreText(row.radio), FromCoreText(row.direction)}));
+        m_list->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{FromCoreText(row.when), FromCoreText(row.identity),
+                        FromCoreText(row.modelType), FromCoreText(row.direction)}));
         m_paths.push_back(row.path);
     }
-    for (int column = 0; column < m_list->columnCount(); ++column)
-        m_list->resizeColumnToContents(column);
+    FitColumns(*m_list);
     layout->addWidget(m_list, 1);
     if (!list.emptyMessage.empty()) {
         m_list->hide();

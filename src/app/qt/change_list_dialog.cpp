@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/qt/list_columns.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr int kColumnCount = 4;
 // The smallest the dialog is made: room for the headline and a few rows.
-constexpr int kMinimumWidth = 480;
+constexpr int kMinimumWidth = 560;
 constexpr int kMinimumHeight = 240;
 
 QStyle::StandardPixmap PixmapOf(cmcMessageIcon icon) {
@@ -61,15 +62,19 @@ QFrame* MakeBanner(const std::vector<std::string>& warnings, QWidget* parent) {
     banner->setPalette(palette);
     auto* layout = new QHBoxLayout(banner);
     layout->addWidget(IconLabel(QStyle::SP_MessageBoxWarning, banner));
+    // Each warning a paragraph of its own.
+    auto* texts = new QVBoxLayout;
     QStringList lines;
-    for (const std::string& warning : warnings)
-        lines << FromCoreText(warning);
-    QLabel* text = TextLabel(lines.join(QLatin1Char('\n')), banner);
-    QFont bold = text->font();
-    bold.setBold(true);
-    text->setFont(bold);
-    layout->addWidget(text, 1);
-    banner->setAccessibleName(text->text());
+    for (const std::string& warning : warnings) {
+        QLabel* text = TextLabel(FromCoreText(warning), banner);
+        QFont bold = text->font();
+        bold.setBold(true);
+        text->setFont(bold);
+        texts->addWidget(text);
+        lines << text->text();
+    }
+    layout->addLayout(texts, 1);
+    banner->setAccessibleName(lines.join(QLatin1Char('\n')));
     return banner;
 }
 
@@ -159,8 +164,7 @@ void cuiQtChangeListDialog::FillList(const datChangeList& list) {
     for (QTreeWidgetItem* page : pages)
         page->setFirstColumnSpanned(true);
     m_list->expandAll();
-    for (int column = 0; column < kColumnCount; ++column)
-        m_list->resizeColumnToContents(column);
+    FitColumns(*m_list);
     if (!pages.isEmpty()) m_list->setCurrentItem(pages.front());
 }
 
