@@ -52,6 +52,8 @@ namespace {
 constexpr int kPort = 13;
 constexpr int32_t kMarkAddress = 0x1000;  // a byte the radio and the document differ in
 constexpr int32_t kChannel16 = 15;        // International channel 16's record
+// A clone of three transfers can take long on a busy machine; the limit only stops a hang.
+constexpr qint64 kCloneLimitMs = 60000;
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -191,11 +193,13 @@ protected:
     bool Busy() { return Main().CloneMan().IsBusy(); }
     // Runs the window until the clone command that runs has ended and its last box was shown.
     bool RunUntilIdle(size_t messages) {
-        return RunEventsUntil([&] { return !Busy() && m_host.messages.size() >= messages; });
+        return RunEventsUntil([&] { return !Busy() && m_host.messages.size() >= messages; },
+                              kCloneLimitMs);
     }
     cuiProgressWindow* Progress() { return m_host.ProgressWindow(); }
     bool RunUntilProgressShows() {
-        return RunEventsUntil([&] { return Progress() != nullptr && Progress()->isVisible(); });
+        return RunEventsUntil([&] { return Progress() != nullptr && Progress()->isVisible(); },
+                              kCloneLimitMs);
     }
     bool HasMessage(const std::string& text) {
         for (const auto& message : m_host.messages) {
@@ -261,7 +265,8 @@ TEST_F(SafetyWindowTest, TheReviewListsTheChangedCellsAndEnterCancelsWithNothing
     });
     m_host.answers = {cmcMessageAnswer::Ok};  // the write's confirmation
     Action({"&Clone", "&Write to Radio..."})->trigger();
-    ASSERT_TRUE(RunEventsUntil([&] { return answer.Answered() == 1 && !Busy(); })) << m_sim->Log();
+    ASSERT_TRUE(RunEventsUntil([&] { return answer.Answered() == 1 && !Busy(); }, kCloneLimitMs))
+        << m_sim->Log();
 
     EXPECT_EQ(caption, Line("GI_Review_Caption"));
     EXPECT_FALSE(bannerShown);
@@ -336,7 +341,8 @@ TEST_F(SafetyWindowTest, TheVerifyListsTheCellsTheRadioDidNotStore) {
     });
     m_host.answers = {cmcMessageAnswer::Ok};
     Action({"&Clone", "&Write to Radio..."})->trigger();
-    ASSERT_TRUE(RunEventsUntil([&] { return answer.Answered() == 1 && !Busy(); })) << m_sim->Log();
+    ASSERT_TRUE(RunEventsUntil([&] { return answer.Answered() == 1 && !Busy(); }, kCloneLimitMs))
+        << m_sim->Log();
 
     EXPECT_EQ(caption, Line("GI_Verify_Caption"));
     EXPECT_EQ(headline, Line("GI_Mess_Verify_Differs"));
@@ -402,7 +408,8 @@ TEST_F(SafetyWindowTest, CancellingAWriteAsksAndEitherAnswerIsKept) {
 
     // Once data has gone out, OK stops the write at the next frame with the radio part old,
     // part new, and the message says how to put that right.
-    ASSERT_TRUE(RunEventsUntil([&] { return Progress()->Box()->FilledSegments() > 0; }));
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return Progress()->Box()->FilledSegments() > 0; }, kCloneLimitMs));
     m_host.answers = {cmcMessageAnswer::Ok};
     QTest::mouseClick(Progress()->CancelButton(), Qt::LeftButton);
     ASSERT_TRUE(RunUntilIdle(4)) << m_sim->Log();
