@@ -439,6 +439,42 @@ TEST_F(SafetyWindowTest, TheReviewReadCancelsWithoutAskingAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(m_writtenFile));
 }
 
+TEST_F(SafetyWindowTest, TheVerifyReadCancelsWithoutAskingAndTheWriteStands) {
+    Settings().reviewBeforeWrite = 0;
+    Settings().verifyAfterWrite = 1;
+    OpenDocument();
+    StartRadio({});
+    // The progress window of the read after the write is the verify's: Escape as soon as it
+    // shows.
+    bool written = false;
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        cuiProgressWindow* shown = Progress();
+        if (shown == nullptr || pressed) return;
+        const CloneOperation operation = Main().CloneMan().Operation();
+        if (operation == CloneOperation::kWrite) written = true;
+        if (!written || operation != CloneOperation::kRead) return;
+        pressed = true;
+        QTest::keyClick(shown->CancelButton(), Qt::Key_Escape);
+    });
+    poll.start(5);
+    m_host.answers = {cmcMessageAnswer::Ok};
+    Action({"&Clone", "&Write to Radio..."})->trigger();
+    ASSERT_TRUE(RunUntilIdle(2)) << m_sim->Log();
+
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(std::filesystem::exists(m_writtenFile));
+    ASSERT_EQ(m_host.messages.size(), 2u) << "no question before a read stops";
+    EXPECT_EQ(m_host.messages[1].icon, cmcMessageIcon::Information);
+    EXPECT_EQ(
+        m_host.messages[1].text.rfind(GetMultiLineText(GTex(), "GI_Mess_CloneWrite_Succeeded"), 0),
+        0u);
+    EXPECT_NE(m_host.messages[1].text.find(GetMultiLineText(GTex(), "GI_Mess_Verify_Cancelled")),
+              std::string::npos)
+        << m_host.messages[1].text;
+}
+
 TEST_F(SafetyWindowTest, BackupsListsOpensABackupAsUntitledAndSaysWhenThereAreNone) {
     QAction* backupsItem = Action({"&File", "&Backups..."});
     ASSERT_NE(backupsItem, nullptr);
