@@ -486,7 +486,9 @@ TEST_F(SafetyWindowTest, BackupsListsOpensABackupAsUntitledAndSaysWhenThereAreNo
     {
         ModalAnswer<cuiQtBackupsDialog> answer([&](cuiQtBackupsDialog& dialog) {
             emptyShown = dialog.EmptyMessage() != nullptr && dialog.EmptyMessage()->isVisible() &&
-                         !dialog.List()->isVisible();
+                         !dialog.List()->isVisible() &&
+                         dialog.focusWidget() == dialog.CloseButton() &&
+                         dialog.accessibleDescription() == dialog.EmptyMessage()->text();
             openEnabled = dialog.OpenButton()->isEnabled();
             showFolderEnabled = dialog.ShowFolderButton()->isEnabled();
             QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -75,6 +75,8 @@ cuiQtBackupsDialog::cuiQtBackupsDialog(const datBackupList& list, const QFont& f
         m_empty = TextLabel(FromCoreText(list.emptyMessage), this);
         m_empty->setAlignment(Qt::AlignCenter);
         layout->addWidget(m_empty, 1);
+        // The focus starts on Close: a screen reader hears why there is nothing to open.
+        setAccessibleDescription(m_empty->text());
     }
 
     auto* buttons = new QDialogButtonBox(this);
