@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } while (!rest.empty());
         for (const cmcCellObj& cell : cells) {
             if (cell.GetCategory() < 0 || cell.GetCategory() > CT_None) std::abort();
-            if (cell.GetLabel() < 0 || cell.GetLabel() > CL_None) std::abort();
+            if (!IsLabel(cell.GetLabel()) && cell.GetLabel() != CL_None) std::abort();
             (void)cell.GetPopupMenu();
         }
         // Counting cells splits the row the same way.

@@ -124,10 +124,14 @@ std::string BackupIdentity(const cmcEeprom& image) {
     return kNoIdentity;
 }
 
+std::string BackupLocalTimeText(int64_t seconds, int64_t utcOffset) {
+    const CivilTime t = CivilFromSeconds(seconds + utcOffset);
+    return StringPrintf("%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(t.year), t.month,
+                        t.day, t.hour, t.minute, t.second);
+}
+
 std::string BackupTimeText(int64_t seconds) {
-    const CivilTime t = CivilFromSeconds(seconds);
-    return StringPrintf("%04lld-%02d-%02d %02d:%02d:%02d UTC", static_cast<long long>(t.year),
-                        t.month, t.day, t.hour, t.minute, t.second);
+    return BackupLocalTimeText(seconds, 0) + " UTC";
 }
 
 std::optional<datBackupEntry> ParseBackupName(const std::string& fileName) {
@@ -165,6 +169,11 @@ indBackups::indBackups(const cmcBackupPlace& place) : m_place(place) {}
 
 std::string indBackups::Folder() const {
     return m_place.Folder();
+}
+
+bool indBackups::FolderExists() const {
+    std::error_code error;
+    return std::filesystem::is_directory(m_place.Folder(), error);
 }
 
 std::optional<std::string> indBackups::Save(const cmcEeprom& image, clsBackupDirection direction,

@@ -41,6 +41,8 @@ public:
     explicit indBackups(const cmcBackupPlace& place);
 
     std::string Folder() const;
+    // Whether the folder is there (the first backup makes it).
+    bool FolderExists() const;
     // Saves image as a clone file (atomically: a failure leaves no partial file), then prunes by
     // policy. Returns the new file's path, or nothing when the folder cannot be made or the file
     // not written.
@@ -61,5 +63,7 @@ private:
 std::string BackupIdentity(const cmcEeprom& image);
 // The backup's time as "YYYY-MM-DD HH:MM:SS UTC".
 std::string BackupTimeText(int64_t seconds);
+// The backup's time in a time zone utcOffset seconds east of UTC, as "YYYY-MM-DD HH:MM:SS".
+std::string BackupLocalTimeText(int64_t seconds, int64_t utcOffset);
 // The parts of a backup file name; nothing for any other name.
 std::optional<datBackupEntry> ParseBackupName(const std::string& fileName);

@@ -38,6 +38,7 @@ constexpr const char* kBackupReadFailedKey = "GI_Mess_Backup_ReadFailed";
 constexpr const char* kBackupWriteFailedKey = "GI_Mess_Backup_WriteFailed";
 constexpr const char* kVerifySucceededKey = "GI_Mess_Verify_Succeeded";
 constexpr const char* kVerifyNoAnswerKey = "GI_Mess_Verify_NoAnswer";
+constexpr const char* kVerifyCancelledKey = "GI_Mess_Verify_Cancelled";
 
 int32_t DigitValue(uint8_t character) {
     return static_cast<int32_t>(character) - '0';
@@ -247,6 +248,11 @@ void indMain::OnWritten(dst_CDrv_Result& result, const CloneDone& done) {
 }
 
 void indMain::OnVerifyRead(dst_CDrv_Result& result, const CloneDone& done) {
+    if (result.code == CloneResult::kCancelled) {
+        // The write stands; only its check was stopped.
+        ReportWriteSucceeded(kVerifyCancelledKey);
+        return Finish(done, CloneResult::kCancelled);
+    }
     if (result.code != CloneResult::kOk) {
         ReportWriteSucceeded(kVerifyNoAnswerKey);
         return Finish(done, CloneResult::kOk);
@@ -261,8 +267,13 @@ void indMain::OnVerifyRead(dst_CDrv_Result& result, const CloneDone& done) {
         return Finish(done, CloneResult::kOk);
     }
     m_events.Post(cmcEvCode::RepaintAll, 0, 0);
-    Message(ComposeVerifyDifferences(m_gtex, differences), cmcMessageIcon::Error,
-            cmcMessageButtons::Ok);
+    // A window lists the cells, however many; a terminal gets them line by line.
+    if (m_frame) {
+        m_frame->ShowChangeList(VerifyChangeList(m_gtex, differences));
+    } else {
+        Message(ComposeVerifyDifferences(m_gtex, differences), cmcMessageIcon::Error,
+                cmcMessageButtons::Ok);
+    }
     Finish(done, CloneResult::kVerifyDiffers);
 }
 
@@ -292,6 +303,7 @@ datBackupPolicy indMain::BackupPolicy() {
 }
 
 bool indMain::ConfirmWriteReview(const datWriteReview& review) {
+    if (m_frame) return m_frame->ShowChangeList(ReviewChangeList(m_gtex, review));
     return Message(ComposeWriteReview(m_gtex, review),
                    review.IsOtherModel() || review.IsOtherRadio() ? cmcMessageIcon::Warning
                                                                   : cmcMessageIcon::Information,

@@ -87,13 +87,9 @@ bool cuiMain::OpenDocument() {
     return !path.empty() && OpenPath(path);
 }
 
-bool cuiMain::OpenPath(const std::string& path) {
-    if (ConfirmSaveChanges(IsSamePath(path, GetDocumentPath())) == cmcMessageAnswer::Cancel) {
-        return false;
-    }
+bool cuiMain::LoadCheckedFile(const std::string& path, cmcEeprom& loaded) {
     m_lastFileError = CloneFileResult::kOk;
     m_lastFileCause.clear();
-    cmcEeprom loaded;
     loaded.SetSize(m_working.GetSize());
     BusyCursor busy(m_host);
 
@@ -116,11 +112,34 @@ bool cuiMain::OpenPath(const std::string& path) {
         ShowFileError(problem);
         return false;
     }
+    return true;
+}
 
+bool cuiMain::OpenPath(const std::string& path) {
+    if (ConfirmSaveChanges(IsSamePath(path, GetDocumentPath())) == cmcMessageAnswer::Cancel) {
+        return false;
+    }
+    cmcEeprom loaded;
+    if (!LoadCheckedFile(path, loaded)) return false;
     AdoptDocument(path);
     m_working.Assign(loaded);
     SyncModelToImage(m_working);
     MarkSaved();
+    CloseSheet();
+    m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
+    return true;
+}
+
+bool cuiMain::OpenAsUntitled(const std::string& path) {
+    if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
+    cmcEeprom loaded;
+    if (!LoadCheckedFile(path, loaded)) return false;
+    // As after a clone read: a new document that saving puts in a file of the user's choice, so
+    // that the backup itself stays as it was kept.
+    m_working.Assign(loaded);
+    SyncModelToImage(m_working);
+    MarkModified();
+    SetDocumentPath("");
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;

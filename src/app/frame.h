@@ -6,6 +6,7 @@
 
 #include "app/page_tree.h"
 #include "app/sheet_view.h"
+#include "app/write_safety.h"
 #include "model/engine_host.h"
 
 struct clsCellCall;
@@ -39,7 +40,12 @@ public:
                                    int32_t label, int32_t value) = 0;
     virtual void OpenEntryDialog(const clsCellCall& call, const std::string& text,
                                  int32_t mode) = 0;
-    // Printing, help, the toolbar's visibility, the port dialog and closing the window.
+    // A review before a clone write, or a verify's report, in a modal dialog over the main
+    // window: the changes page by page in a list. Answers whether the user chose the list's
+    // accept button (the review's Write).
+    virtual bool ShowChangeList(const datChangeList& list) = 0;
+    // Printing, help, the toolbar's visibility, the port dialog, the backups and closing the
+    // window.
     virtual void RunWindowCommand(clsHostCommand command, int32_t argument,
                                   const std::string& text) = 0;
 };

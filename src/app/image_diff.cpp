@@ -13,13 +13,17 @@
 
 namespace {
 
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string joined;
     for (const std::string& part : parts) {
-        const size_t first = part.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        const size_t last = part.find_last_not_of(' ');
-        joined += (joined.empty() ? "" : ", ") + part.substr(first, last - first + 1);
+        const std::string trimmed = Trimmed(part);
+        if (!trimmed.empty()) joined += (joined.empty() ? "" : ", ") + trimmed;
     }
     return joined;
 }
@@ -123,10 +127,14 @@ std::string cuiImageDiff::TextOf(const Cell& cell) {
     return Listing(cell.page).Text(cell.col, cell.row);
 }
 
-std::string cuiImageDiff::NameOf(const Cell& cell) {
+datCellDifference cuiImageDiff::PlaceOf(const Cell& cell) {
     cuiSheetListing& listing = Listing(cell.page);
-    return Joined({m_pages[cell.page].caption, RowCaption(listing, cell.row),
-                   ColumnCaption(listing, cell.col)});
+    datCellDifference place;
+    place.page = Trimmed(m_pages[cell.page].caption);
+    place.row = RowCaption(listing, cell.row);
+    place.column = Trimmed(ColumnCaption(listing, cell.col));
+    place.name = Joined({place.page, place.row, place.column});
+    return place;
 }
 
 std::vector<int32_t> cuiImageDiff::CellsReading(const std::vector<int32_t>& addresses) const {
@@ -224,8 +232,10 @@ datImageDifferences cuiImageDiff::Compare(const cmcEeprom& beforeImage, const cm
 
     stage.Show(before);
     for (auto& [cell, text] : changed) {
-        differences.cells.push_back({NameOf(m_cells[static_cast<size_t>(cell)]),
-                                     m_beforeTexts[static_cast<size_t>(cell)], std::move(text)});
+        datCellDifference difference = PlaceOf(m_cells[static_cast<size_t>(cell)]);
+        difference.before = m_beforeTexts[static_cast<size_t>(cell)];
+        difference.after = std::move(text);
+        differences.cells.push_back(std::move(difference));
     }
     // Most records hold no shown byte at all: a record's differing bytes are tried together
     // first, and alone only when together they change a text.

@@ -15,7 +15,10 @@ class cmcGTex;
 // A page cell whose text differs between two images: where a user finds it (page, row caption
 // and column caption) and what it shows in each.
 struct datCellDifference {
-    std::string name;
+    std::string name;    // page, row and column captions joined: "International channels, 16, Name"
+    std::string page;    // each caption alone, without surrounding blanks
+    std::string row;     // the row's fixed cells joined
+    std::string column;  // the lowest caption above the column
     std::string before;
     std::string after;
 };
@@ -68,7 +71,8 @@ private:
     void BuildCells();
     cuiSheetListing& Listing(size_t page);
     std::string TextOf(const Cell& cell);
-    std::string NameOf(const Cell& cell);
+    // The cell's place: name, page, row and column.
+    datCellDifference PlaceOf(const Cell& cell);
     // Which cells read any of the addresses, each once and in cell order; every cell when one
     // of them is the model type.
     std::vector<int32_t> CellsReading(const std::vector<int32_t>& addresses) const;

@@ -129,6 +129,9 @@ public:
     bool NewDocument();
     bool OpenDocument();
     bool OpenPath(const std::string& path);
+    // Opens a clone file (a backup) as a new, untitled and changed document: the file is not
+    // named in the recent list and saving asks for a new path.
+    bool OpenAsUntitled(const std::string& path);
     bool SaveDocument();
     bool SaveAsDocument();
     bool SavePath(const std::string& path);
@@ -186,6 +189,9 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
+    // Reads a clone file into loaded and checks it as Open does; false after the file error was
+    // shown.
+    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
 

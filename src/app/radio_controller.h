@@ -68,8 +68,8 @@ public:
 
     // The comparison of images by the cells of the pages (the maker-only pages in maker mode).
     cuiImageDiff& ImageDiff();
-    // Shows the review of a write and answers whether to go on; the window shows it in its own
-    // dialog.
+    // Shows the review of a write and answers whether to go on: in the window's change list, or
+    // without a window in a message box.
     virtual bool ConfirmWriteReview(const datWriteReview& review);
 
     // Asks the maker caution; on OK maker mode stays on until the program ends.

@@ -61,3 +61,11 @@ clsListWindowSize SizeSelectionList(int32_t sheetWidth, int32_t sheetHeight, int
     }
     return size;
 }
+
+clsWindowSize FitListWindow(int32_t wantedWidth, int32_t wantedHeight, int32_t minimumWidth,
+                            int32_t minimumHeight, const cmcRect& workArea) {
+    const int32_t maximumWidth = (workArea.right - workArea.left) * 9 / 10;
+    const int32_t maximumHeight = (workArea.bottom - workArea.top) * 2 / 3;
+    return {std::max(std::min(wantedWidth, maximumWidth), minimumWidth),
+            std::max(std::min(wantedHeight, maximumHeight), minimumHeight)};
+}

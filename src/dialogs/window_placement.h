@@ -39,3 +39,15 @@ struct clsListWindowSize {
 };
 clsListWindowSize SizeSelectionList(int32_t sheetWidth, int32_t sheetHeight, int32_t frameWidth,
                                     int32_t frameHeight, const cmcRect& workArea);
+
+// The size of a window that lists rows (a review of changes, the backups): the size its content
+// asks for, but no wider than 9/10 and no higher than 2/3 of the work area, where its list
+// scrolls instead, and never smaller than the minimum (which wins over the work area).
+struct clsWindowSize {
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool operator==(const clsWindowSize&) const = default;
+};
+clsWindowSize FitListWindow(int32_t wantedWidth, int32_t wantedHeight, int32_t minimumWidth,
+                            int32_t minimumHeight, const cmcRect& workArea);

@@ -31,6 +31,7 @@ enum class clsHostCommand : int32_t {
     HelpContents,
     ContextHelp,  // argument: the cell's label
     OpenSheet,    // text: sheet name
+    ShowBackups,  // the list of automatic backups
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Table = std::array<clsLabelHandler, kLabelCount>;
+using Table = std::array<clsLabelHandler, kLabelEnd>;
 
 Table BuildTable() {
     Table table{};
@@ -18,7 +18,7 @@ Table BuildTable() {
     };
     for (const auto& group : groups) {
         for (const clsLabelEntry& entry : group) {
-            if (entry.label < 0 || entry.label >= kLabelCount || table[entry.label] != nullptr) {
+            if (!IsLabel(entry.label) || table[entry.label] != nullptr) {
                 FatalError("Illegal Cell assign");
             }
             table[static_cast<size_t>(entry.label)] = entry.handler;
@@ -31,6 +31,6 @@ Table BuildTable() {
 
 clsLabelHandler FindLabelHandler(int32_t label) {
     static const Table table = BuildTable();
-    if (label < 0 || label >= kLabelCount) return nullptr;
+    if (!IsLabel(label)) return nullptr;
     return table[static_cast<size_t>(label)];
 }

@@ -105,6 +105,14 @@ void Speed(clsCellCall& call) {
     CheckWhen(call, Settings(call).comSpeedHigh == call.index);
 }
 
+// A switch of the settings that the item turns over and shows checked while it is on.
+template <int32_t datSettings::*setting>
+void Switch(clsCellCall& call) {
+    call.text = call.caption;
+    if (Activated(call)) Settings(call).*setting = Settings(call).*setting != 0 ? 0 : 1;
+    CheckWhen(call, Settings(call).*setting != 0);
+}
+
 void Model(clsCellCall& call) {
     Command<clsHostCommand::ChangeModel>(call);
     CheckWhen(call, Settings(call).modelType == call.index);
@@ -139,6 +147,9 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Model, Model},
     {CL_Help_About, About},
     {CL_Help_Contents, Command<clsHostCommand::HelpContents>},
+    {CL_Menu_File_Backups, Command<clsHostCommand::ShowBackups>},
+    {CL_Menu_Clone_ReviewBeforeWrite, Switch<&datSettings::reviewBeforeWrite>},
+    {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
 };
 
 }  // namespace

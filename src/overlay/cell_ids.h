@@ -354,6 +354,13 @@
     X(CL_MakerR_TX_PLLOpt2)                /* 324 */ \
     X(CL_MakerR_RX_PLLOpt1)                /* 325 */
 
+// X(name): the labels added after the first 326, numbered from 327 on, so that every number above
+// and "none" (326) keep their meaning in every cell and every stored description.
+#define KTV_CELL_LABELS_ADDED(X)                 \
+    X(CL_Menu_File_Backups)            /* 327 */ \
+    X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
+    X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */
+
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,
 
@@ -363,13 +370,23 @@ enum clsCellCategory : int32_t {
 };
 
 enum clsCellLabel : int32_t {
-    KTV_CELL_LABELS(KTV_CELL_LABEL_ID)  //
-    CL_None,                            // a cell without a label
+    KTV_CELL_LABELS(KTV_CELL_LABEL_ID)        //
+    CL_None,                                  // a cell without a label
+    KTV_CELL_LABELS_ADDED(KTV_CELL_LABEL_ID)  //
+    kLabelEnd,                                // every label number lies below it
 };
 
 #undef KTV_CELL_CATEGORY_ID
 #undef KTV_CELL_LABEL_ID
 
 constexpr int32_t kCategoryCount = CT_None;
+// The first labels, 0 to kLabelCount - 1; the added ones run from kFirstAddedLabel to
+// kLabelEnd - 1.
 constexpr int32_t kLabelCount = CL_None;
-static_assert(kCategoryCount == 10 && kLabelCount == 326);
+constexpr int32_t kFirstAddedLabel = CL_None + 1;
+static_assert(kCategoryCount == 10 && kLabelCount == 326 && kFirstAddedLabel == 327);
+
+// Whether a number names a label (CL_None names none).
+constexpr bool IsLabel(int32_t label) {
+    return label >= 0 && label < kLabelEnd && label != CL_None;
+}

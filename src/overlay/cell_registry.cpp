@@ -17,7 +17,9 @@ struct CategoryRow {
 #define KTV_LABEL_NAME(name) #name,
 constexpr std::array<CategoryRow, kCategoryCount> kCategories = {
     {KTV_CELL_CATEGORIES(KTV_CATEGORY_ROW)}};
-constexpr std::array<std::string_view, kLabelCount> kLabelNames = {KTV_CELL_LABELS(KTV_LABEL_NAME)};
+// By number: the first labels, "" for none, then the added labels.
+constexpr std::array<std::string_view, kLabelEnd> kLabelNames = {
+    KTV_CELL_LABELS(KTV_LABEL_NAME) "", KTV_CELL_LABELS_ADDED(KTV_LABEL_NAME)};
 #undef KTV_CATEGORY_ROW
 #undef KTV_LABEL_NAME
 
@@ -35,8 +37,8 @@ public:
 
     const int32_t* FindLabel(std::string_view name) {
         if (!m_labelsIn) {
-            for (int32_t id = 0; id < kLabelCount; ++id)
-                m_hash.Insert(kLabelNames[id], id);
+            for (int32_t id = 0; id < kLabelEnd; ++id)
+                if (IsLabel(id)) m_hash.Insert(kLabelNames[id], id);
             m_labelsIn = true;
         }
         return m_hash.Find(name);
@@ -76,7 +78,7 @@ int32_t LabelOf(std::string_view name) {
 }
 
 std::string_view LabelName(int32_t label) {
-    if (label < 0 || label >= kLabelCount) return {};
+    if (!IsLabel(label)) return {};
     return kLabelNames[label];
 }
 

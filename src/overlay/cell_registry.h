@@ -13,7 +13,7 @@
 int32_t CategoryOf(std::string_view name);
 // "" gives CL_None.
 int32_t LabelOf(std::string_view name);
-// The name of label 0-325; "" for any other number.
+// The name of a label (0-325 and the added ones from 327); "" for any other number.
 std::string_view LabelName(int32_t label);
 // The name of category 0-9; "" for any other number.
 std::string_view CategoryName(int32_t category);

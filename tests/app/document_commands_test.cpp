@@ -214,3 +214,35 @@ TEST_F(DocumentCommandsTest, RecentEntriesShowTheirNameOnceEachAmpersand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentCommandsTest, ABackupOpensAsAnUntitledChangedDocumentAndStaysAsItWas) {
+    const std::string path = WriteCloneFile("20261211T142305Z_model03_noid_read.icf", 3,
+                                            [](cmcEeprom& image) { image.SetByte(0x1000, 0x5A); });
+    const std::string kept = FileText(path);
+    Edit();
+    // The usual question first: Cancel keeps the document.
+    Host().answers = {cmcMessageAnswer::Cancel};
+    EXPECT_FALSE(Main().OpenAsUntitled(path));
+    EXPECT_NE(Main().WorkingImage().GetByte(0x1000), 0x5A);
+
+    Host().answers = {cmcMessageAnswer::No};
+    EXPECT_TRUE(Main().OpenAsUntitled(path));
+    EXPECT_EQ(Main().WorkingImage().GetByte(0x1000), 0x5A);
+    EXPECT_EQ(Main().ModelType(), 3);
+    EXPECT_TRUE(Main().IsUntitled());
+    EXPECT_TRUE(Main().IsModified());
+    EXPECT_EQ(m_rig.Environ().Recent().Count(), 0);
+    EXPECT_EQ(FileText(path), kept);
+
+    // A file that fails the checks leaves the document as it was.
+    std::ofstream(m_rig.documents / "broken.icf") << "not a clone file";
+    Host().messages.clear();
+    Host().answers = {cmcMessageAnswer::No};
+    EXPECT_FALSE(Main().OpenAsUntitled((m_rig.documents / "broken.icf").string()));
+    EXPECT_NE(Main().LastFileError(), CloneFileResult::kOk);
+    EXPECT_EQ(Main().WorkingImage().GetByte(0x1000), 0x5A);
+}
+
+}  // namespace

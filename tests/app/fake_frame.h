@@ -121,5 +121,15 @@ public:
     }
     void OpenSelectionList(const clsCellCall&, const std::string&, int32_t, int32_t) override {}
     void OpenEntryDialog(const clsCellCall&, const std::string&, int32_t) override {}
-    void RunWindowCommand(clsHostCommand, int32_t, const std::string&) override {}
+    bool ShowChangeList(const datChangeList& list) override {
+        changeLists.push_back(list);
+        return acceptChangeList;
+    }
+    void RunWindowCommand(clsHostCommand command, int32_t, const std::string&) override {
+        windowCommands.push_back(command);
+    }
+
+    std::vector<datChangeList> changeLists;
+    bool acceptChangeList = false;
+    std::vector<clsHostCommand> windowCommands;
 };

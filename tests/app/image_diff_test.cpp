@@ -199,7 +199,11 @@ TEST_F(ImageDiffTest, OneChannelCommentIsNamedByPageRowAndColumnOnEveryPageThatS
         EXPECT_NE(cell.name.find(row), std::string::npos) << cell.name;
         EXPECT_EQ(cell.after.substr(0, 7), "CALLING") << cell.name;
         EXPECT_NE(cell.before, cell.after);
+        // The parts a list shows in columns make up the name.
+        EXPECT_EQ(cell.name, cell.page + ", " + cell.row + ", " + cell.column);
+        EXPECT_EQ(cell.column, "Comment");
     }
+    EXPECT_EQ(differences.cells.front().page, "International channels");
 }
 
 TEST_F(ImageDiffTest, InitialFilesOfTwoModelsGiveWhatEvaluatingEveryCellGives) {

@@ -192,6 +192,25 @@ TEST_F(CliClone, ReadsAndWritesKeepBackupsThatBackupsLists) {
               1);
     EXPECT_EQ(Run({"backups", "--prune"}).out, "");
     EXPECT_EQ(Run({"backups", "--list"}).out, list.out);
+
+    // Limits of the user's choosing; the newest backup of the radio stays whatever they are.
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"backups", "--prune", "--max-files", "0"},
+          {"backups", "--prune", "--max-files", "2x"},
+          {"backups", "--prune", "--max-days", "36501"},
+          {"backups", "--max-files", "1"}}) {
+        const datCliRun run = Run(bad);
+        EXPECT_EQ(run.status, 64) << bad.back();
+        EXPECT_EQ(Run({"backups"}).out, list.out) << "nothing was removed";
+    }
+    const datCliRun pruned = Run({"backups", "--prune", "--max-files", "1"});
+    EXPECT_EQ(pruned.status, 0) << pruned.err;
+    for (const size_t older : {1u, 2u}) {
+        const std::string path = lines[older].substr(lines[older].rfind(' ') + 1);
+        EXPECT_NE(pruned.out.find("removed " + path + "\n"), std::string::npos) << pruned.out;
+    }
+    EXPECT_EQ(std::count(pruned.out.begin(), pruned.out.end(), '\n'), 2) << pruned.out;
+    EXPECT_EQ(Run({"backups"}).out, lines[0] + "\n");
 }
 
 TEST_F(CliClone, TheReviewShowsEveryChangeAndNoWritesNothing) {

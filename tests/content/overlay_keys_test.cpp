@@ -136,6 +136,21 @@ constexpr KeyRule kNamedKeys[] = {
     {"GI_Mess_Verify_Cell", 1},
     {"GI_Mess_Verify_Byte", 1},
     {"GI_Mess_Verify_NoAnswer", 2},
+    {"GI_Mess_Verify_Cancelled", 2},
+    {"GI_Clone_ProgressCancel", 2},
+    {"GI_Radio_ModelType", 1},
+    {"GI_Radio_Identity", 3},
+    {"GI_Review_Caption", 1},
+    {"GI_Review_Columns", 4},
+    {"GI_Review_Buttons", 2},
+    {"GI_Verify_Caption", 1},
+    {"GI_Verify_Columns", 4},
+    {"GI_Verify_Button", 1},
+    {"GI_Changes_Unshown", 2},
+    {"GI_Changes_Count", 2},
+    {"GI_Backups_List", 8},
+    {"GI_Backups_Buttons", 3},
+    {"GI_Backups_Empty", 1},
     {"GI_Mess_CloneWrite_Succeeded", 1},
     {"GI_Clone_ProgressCaption", 1},
     {"GI_StatusPanel_Port", 4},
@@ -202,6 +217,7 @@ TEST_F(MainOverlay, ReviewAndVerifyLinesNameWhatTheyShow) {
     struct Line {
         const char* key;
         std::vector<const char*> placeholders;
+        int32_t line = 0;
     };
     const Line lines[] = {
         {"GI_Mess_Review_Cell", {"{cell}", "{held}", "{wrote}"}},
@@ -210,11 +226,18 @@ TEST_F(MainOverlay, ReviewAndVerifyLinesNameWhatTheyShow) {
         {"GI_Mess_Review_OtherRadio", {"{radio}", "{document}"}},
         {"GI_Mess_Verify_Cell", {"{cell}", "{wrote}", "{held}"}},
         {"GI_Mess_Verify_Byte", {"{address}", "{wrote}", "{held}"}},
+        {"GI_Radio_ModelType", {"{number}", "{name}"}},
+        {"GI_Radio_Identity", {"{id}"}},
+        {"GI_Radio_Identity", {"{id}"}, 1},
+        {"GI_Changes_Count", {"{count}"}, 1},
+        {"GI_Changes_Unshown", {"{address}"}, 1},
+        {"GI_Clone_ProgressCancel", {"{percent}"}, 1},
     };
     for (const Line& line : lines) {
-        const std::string text = m_store.GetLine(line.key, 0);
+        const std::string text = m_store.GetLine(line.key, line.line);
         for (const char* placeholder : line.placeholders)
-            EXPECT_NE(text.find(placeholder), std::string::npos) << line.key << " " << placeholder;
+            EXPECT_NE(text.find(placeholder), std::string::npos)
+                << line.key << " " << line.line << " " << placeholder;
     }
 }
 

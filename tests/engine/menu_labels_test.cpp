@@ -58,6 +58,40 @@ TEST_F(MenuLabels, CheckedStatesFollowTheSettings) {
     EXPECT_EQ(Item(CL_Menu_File_Print_Current, 0).itemState, clsItemState::kDisabled);
 }
 
+TEST_F(MenuLabels, SafetySwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
+    struct Case {
+        int32_t label;
+        int32_t datSettings::*setting;
+    };
+    const Case cases[] = {
+        {CL_Menu_Clone_ReviewBeforeWrite, &datSettings::reviewBeforeWrite},
+        {CL_Menu_Clone_VerifyAfterWrite, &datSettings::verifyAfterWrite},
+    };
+    for (const Case& c : cases) {
+        datSettings& settings = host.environ.Settings();
+        ASSERT_EQ(settings.*c.setting, 1) << c.label;  // on by default
+        EXPECT_EQ(Item(c.label, 0).itemState, clsItemState::kChecked) << c.label;
+        EXPECT_EQ(settings.*c.setting, 1) << "asking for the state changes nothing";
+        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, 0) << c.label;
+        EXPECT_EQ(settings.*c.setting, 0) << c.label;
+        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, clsItemState::kChecked);
+        EXPECT_EQ(settings.*c.setting, 1) << c.label;
+    }
+    // Each switch leaves the other alone.
+    Item(CL_Menu_Clone_VerifyAfterWrite, 0, clsKey::kEnter);
+    EXPECT_EQ(host.environ.Settings().reviewBeforeWrite, 1);
+    EXPECT_EQ(host.environ.Settings().verifyAfterWrite, 0);
+    EXPECT_TRUE(host.commands.empty());
+}
+
+TEST_F(MenuLabels, BackupsOpensTheBackupListOnEnter) {
+    EXPECT_EQ(Item(CL_Menu_File_Backups, 0).itemState, 0);
+    EXPECT_TRUE(host.commands.empty());
+    Item(CL_Menu_File_Backups, 0, clsKey::kEnter);
+    ASSERT_EQ(host.commands.size(), 1u);
+    EXPECT_EQ(host.commands[0].command, clsHostCommand::ShowBackups);
+}
+
 TEST_F(MenuLabels, RecentFilesShowTheirNamesAndHideEmptyEntries) {
     host.environ.Recent().PushFront("/home/skipper/radios/R&D.icf");
     const clsCellCall first = Item(CL_Menu_File_Recent, 0);

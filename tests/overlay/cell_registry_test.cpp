@@ -50,10 +50,35 @@ TEST(CellRegistry, ResolvesNamesToTheirPlaceInTheTables) {
 }
 
 TEST(CellRegistry, EveryLabelNameRoundTrips) {
-    for (int32_t id = 0; id < kLabelCount; ++id)
+    for (int32_t id = 0; id < kLabelEnd; ++id) {
+        if (id == CL_None) continue;
         EXPECT_EQ(LabelOf(LabelName(id)), id) << id;
+    }
     EXPECT_EQ(LabelName(CL_None), "");
     EXPECT_EQ(LabelName(-1), "");
+    EXPECT_EQ(LabelName(kLabelEnd), "");
+}
+
+TEST(CellRegistry, AddedLabelsFollowNoneAndLeaveTheFirstNumbersAlone) {
+    struct Case {
+        const char* name;
+        int32_t id;
+    };
+    const Case cases[] = {
+        {"CL_MakerR_RX_PLLOpt1", 325},
+        {"CL_Menu_File_Backups", 327},
+        {"CL_Menu_Clone_ReviewBeforeWrite", 328},
+        {"CL_Menu_Clone_VerifyAfterWrite", 329},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelOf(c.name), c.id) << c.name;
+        EXPECT_EQ(LabelName(c.id), c.name);
+    }
+    EXPECT_EQ(CL_None, 326);
+    EXPECT_EQ(LabelOf(""), 326);
+    EXPECT_FALSE(IsLabel(CL_None));
+    EXPECT_FALSE(IsLabel(kLabelEnd));
+    EXPECT_TRUE(IsLabel(kFirstAddedLabel));
 }
 
 TEST(CellRegistry, UnknownNamesAreFatal) {

@@ -36,7 +36,7 @@ public:
     }
     void ShowProgress() override {
         ScriptedHost::ShowProgress();
-        progress.Show(&m_mainWindow, "Cloning");
+        progress.Show(&m_mainWindow, {"Cloning", "Cancel", "{percent} %"}, [] { return false; });
     }
     void PaintProgress(int32_t filledSegments) override {
         ScriptedHost::PaintProgress(filledSegments);

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "clone/clone_progress.h"
+#include "dialogs/progress_window_layout.h"
+#include "support/qt/qt_events.h"
 
 namespace {
 
 constexpr int32_t kExpected = 17872;  // the bytes of a full clone read
+const datProgressTexts kTexts{"Cloning", "Cancel", "Progress {percent} %"};
 
 class ProgressWindow : public testing::Test {
 protected:
@@ -19,6 +24,13 @@ protected:
         m_main->show();
     }
 
+    void Show() {
+        m_progress.Show(m_main.get(), kTexts, [this] {
+            ++m_cancels;
+            return m_cancelStops;
+        });
+    }
+
     // The bar's pixels along its middle row.
     QImage BarImage() const {
         return m_progress.Window()->Box()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -26,10 +38,12 @@ protected:
 
     std::unique_ptr<QWidget> m_main;
     cuiCloneProgress m_progress;
+    int m_cancels = 0;
+    bool m_cancelStops = true;
 };
 
 TEST_F(ProgressWindow, SegmentsFillInTheHighlightColourWithWindowColouredGaps) {
-    m_progress.Show(m_main.get(), "Cloning");
+    Show();
     cuiProgressWindow* window = m_progress.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Cloning");
@@ -41,12 +55,18 @@ TEST_F(ProgressWindow, SegmentsFillInTheHighlightColourWithWindowColouredGaps) {
     struct Case {
         int32_t bytes;
         int32_t filled;
+        const char* name;  // what a screen reader hears
     };
-    const Case cases[] = {{0, 0}, {8665, 15}, {8666, 16}, {kExpected - 1, 32}, {kExpected, 33}};
+    const Case cases[] = {{0, 0, "Progress 0 %"},
+                          {8665, 15, "Progress 46 %"},
+                          {8666, 16, "Progress 50 %"},
+                          {kExpected - 1, 32, "Progress 100 %"},
+                          {kExpected, 33, "Progress 100 %"}};
     for (const Case& c : cases) {
         const int32_t filled = ProgressFilledSegments(c.bytes, kExpected);
         EXPECT_EQ(filled, c.filled) << c.bytes;
         m_progress.Paint(filled);
+        EXPECT_EQ(window->Box()->accessibleName(), QString::fromLatin1(c.name));
         const QImage image = BarImage();
         const int y = image.height() / 2;
         // Segments of 8 columns: 7 painted, the eighth a gap.
@@ -59,8 +79,8 @@ TEST_F(ProgressWindow, SegmentsFillInTheHighlightColourWithWindowColouredGaps) {
     }
 }
 
-TEST_F(ProgressWindow, RefusesToCloseAndSitsCentredOverTheMainWindow) {
-    m_progress.Show(m_main.get(), "Cloning");
+TEST_F(ProgressWindow, RefusesToCloseAndSitsCentredOverTheMainWindowWithCancelBelowTheBar) {
+    Show();
     cuiProgressWindow* window = m_progress.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -68,8 +88,15 @@ TEST_F(ProgressWindow, RefusesToCloseAndSitsCentredOverTheMainWindow) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    // 256 columns and a bevel of 1 each side, margins 16, 16, 8 and 24.
-    EXPECT_EQ(window->size(), QSize(16 + 258 + 16, 8 + 16 + 24));
+    EXPECT_EQ(m_cancels, 0) << "the close box is no Cancel";
+
+    const QSize button = window->CancelButton()->sizeHint();
+    const clsProgressWindowLayout layout = LayOutProgressWindow(button.width(), button.height());
+    EXPECT_EQ(window->size(), QSize(layout.width, layout.height));
+    EXPECT_EQ(window->CancelButton()->geometry(), QRect(layout.cancel.left, layout.cancel.top,
+                                                        layout.cancel.width, layout.cancel.height));
+    EXPECT_EQ(window->CancelButton()->text(), "Cancel");
+    EXPECT_EQ(window->focusWidget(), window->CancelButton());
     const QPoint centre = window->frameGeometry().center();
     EXPECT_LE(std::abs(centre.x() - m_main->frameGeometry().center().x()), 1);
     EXPECT_LE(std::abs(centre.y() - m_main->frameGeometry().center().y()), 1);
@@ -78,8 +105,32 @@ TEST_F(ProgressWindow, RefusesToCloseAndSitsCentredOverTheMainWindow) {
     EXPECT_EQ(m_progress.Window(), nullptr);
 }
 
+TEST_F(ProgressWindow, CancelAndEscapeAskOnceAndARefusalGivesTheButtonBack) {
+    Show();
+    cuiProgressWindow* window = m_progress.Window();
+    // The main window is disabled while data moves; Cancel must still take a click.
+    m_main->setEnabled(false);
+    m_progress.KeepEnabled();
+    ASSERT_TRUE(window->CancelButton()->isEnabled());
+
+    m_cancelStops = false;
+    QTest::keyClick(window->CancelButton(), Qt::Key_Escape);
+    QTest::keyClick(window->CancelButton(), Qt::Key_Escape);  // while the first is pending
+    ASSERT_TRUE(RunEventsUntil([&] { return m_cancels == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return window->CancelButton()->isEnabled(); }));
+    EXPECT_EQ(m_cancels, 1);
+
+    m_cancelStops = true;
+    QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(RunEventsUntil([&] { return m_cancels == 2; }));
+    QCoreApplication::processEvents();
+    // The clone is stopping: the button stays off until the manager closes the window.
+    EXPECT_FALSE(window->CancelButton()->isEnabled());
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ProgressWindow, AMainWindowGoneFirstTakesItsProgressWindowAlong) {
-    m_progress.Show(m_main.get(), "Cloning");
+    Show();
     m_main.reset();
     EXPECT_EQ(m_progress.Window(), nullptr);
     m_progress.Paint(5);  // nothing left to paint, nothing to crash

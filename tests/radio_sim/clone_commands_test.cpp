@@ -2,6 +2,9 @@
 // pseudo-terminal, against the radio simulator, with a scripted desktop.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -349,6 +352,52 @@ TEST_F(CloneCommandsOverPty, EveryReadAndWriteLeavesABackupOfTheMemory) {
     ASSERT_EQ(Run(&indMain::CloneRead), CloneResult::kOk);
     ASSERT_EQ(Host().messages.size(), 2u);
     EXPECT_EQ(Host().messages[1].text.rfind(m_rig.MultiLine("GI_Mess_Backup_ReadFailed"), 0), 0u);
+    EXPECT_EQ(Main().WorkingImage().GetByte(kMarkAddress), 0x44);
+}
+
+// The disk is full for as long as the object lives: no file of this process grows beyond a few
+// bytes, and a write beyond them fails (the signal that would end the process is ignored).
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_kept);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = m_kept;
+        full.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_kept);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_kept{};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_F(CloneCommandsOverPty, AFullDiskStopsTheWriteBeforeAnythingIsSentAndSaysWhy) {
+    StartRadio(0, {"--model-type", "0", "--flags", "2"});
+    Main().WorkingImage().SetByte(kMarkAddress, 0x44);
+    Host().answers = {cmcMessageAnswer::Ok};
+    CloneResult code = CloneResult::kOk;
+    {
+        const FullDisk full;
+        code = Run(&indMain::CloneWrite);
+    }
+    EXPECT_EQ(code, CloneResult::kBackupFailed);
+    ASSERT_EQ(Host().messages.size(), 2u);
+    EXPECT_EQ(Host().messages[1].text.rfind(m_rig.MultiLine("GI_Mess_Backup_WriteFailed"), 0), 0u)
+        << Host().messages[1].text;
+    EXPECT_NE(Host().messages[1].text.find(m_rig.backups.folder), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_writtenFile));
+    EXPECT_EQ(m_sim->Log().find("E3"), std::string::npos) << m_sim->Log();
+    // Neither a backup nor a piece of one is left in the folder.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_rig.backups.folder, error))
+        ADD_FAILURE() << entry.path();
     EXPECT_EQ(Main().WorkingImage().GetByte(kMarkAddress), 0x44);
 }
 

@@ -18,8 +18,8 @@ int32_t FindCategory(std::string_view name) {
 }
 
 int32_t FindLabel(std::string_view name) {
-    for (int32_t label = 0; label < kLabelCount; ++label)
-        if (name == LabelName(label)) return label;
+    for (int32_t label = 0; label < kLabelEnd; ++label)
+        if (IsLabel(label) && name == LabelName(label)) return label;
     return -1;
 }
 

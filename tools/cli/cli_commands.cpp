@@ -49,6 +49,8 @@ constexpr std::array kWriteOptions{
 constexpr std::array kBackupsOptions{
     clsOptionSpec{"list", 'l', false},
     clsOptionSpec{"prune", 0, false},
+    clsOptionSpec{"max-files", 0, true},
+    clsOptionSpec{"max-days", 0, true},
 };
 
 constexpr std::array kOutputOptions{
@@ -120,9 +122,11 @@ constexpr clsCliCommand kCommands[] = {
      "(~/.local/share/ktv818x/backups without it). Any backup opens like a clone file.\n"
      "\n"
      "Options:\n"
-     "  -l, --list   list the backups (the default)\n"
-     "      --prune  remove the backups beyond the newest 200 or older than 365 days; the\n"
-     "               newest backup of each radio always stays\n",
+     "  -l, --list         list the backups (the default)\n"
+     "      --prune        remove the backups beyond the newest 200 or older than 365 days;\n"
+     "                     the newest backup of each radio always stays\n"
+     "      --max-files N  with --prune: keep the newest N backups (1-100000) instead of 200\n"
+     "      --max-days N   with --prune: keep backups for N days (1-36500) instead of 365\n",
      kBackupsOptions, 0, 0, RunBackups},
     {"check",
      "FILE...",

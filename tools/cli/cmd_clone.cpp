@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/backup_place.h"
 #include "platform/serial_line.h"
+#include "platform/whole_number.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_listing.h"
 #include "terminal_text.h"
@@ -151,11 +152,34 @@ int RunWrite(const clsCliCommand& command, const datParsedArguments& arguments) 
         program, [&](indMain::CloneDone done) { program.Main().CloneWrite(std::move(done)); }));
 }
 
-int RunBackups(const clsCliCommand&, const datParsedArguments& arguments) {
+int RunBackups(const clsCliCommand& command, const datParsedArguments& arguments) {
+    // The limits of the settings' own ranges; the defaults are the program's.
+    struct Limit {
+        const char* option;
+        int32_t datBackupPolicy::*field;
+        int32_t most;
+        const char* usage;
+    };
+    const Limit limits[] = {
+        {"max-files", &datBackupPolicy::maxFiles, 100000,
+         "--max-files takes a number of backups from 1 to 100000"},
+        {"max-days", &datBackupPolicy::maxDays, 36500,
+         "--max-days takes a number of days from 1 to 36500"},
+    };
+    datBackupPolicy policy;
+    for (const Limit& limit : limits) {
+        if (!arguments.Has(limit.option)) continue;
+        if (!arguments.Has("prune"))
+            return UsageError(&command, "--max-files and --max-days go with --prune");
+        const std::optional<int32_t> value =
+            ParseWholeNumber<int32_t>(arguments.Value(limit.option));
+        if (!value || *value < 1 || *value > limit.most) return UsageError(&command, limit.usage);
+        policy.*limit.field = *value;
+    }
     const cmcUserBackupPlace place;
     indBackups backups(place);
     if (arguments.Has("prune")) {
-        for (const std::string& path : backups.Prune(datBackupPolicy{}))
+        for (const std::string& path : backups.Prune(policy))
             std::printf("removed %s\n", path.c_str());
         return clsExitStatus::kOk;
     }

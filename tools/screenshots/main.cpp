@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     saved &= ShootAboutBox(context);
     saved &= ShootCloneWindows(context);
     saved &= ShootPrinting(context);
+    saved &= ShootSafetyWindows(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -23,3 +23,4 @@ bool ShootAboutBox(const datShotContext& context);
 bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
+bool ShootSafetyWindows(const datShotContext& context);

@@ -6,7 +6,6 @@
 
 #include "app/about_layout.h"
 #include "app/qt/frame_look.h"
-#include "overlay/cell_obj.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
@@ -23,10 +22,7 @@ cuiQtAboutBox::cuiQtAboutBox(cmcGTex& store, const QIcon& icon, QWidget* mainWin
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_onKey(std::move(onKey)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(FromCoreText(store.GetFirstLine("GI_App_About_Caption")));
-    clsSheetVariables variables{};
-    cmcCellObj look;
-    look.ParseCell(store.GetFirstLine("CellModel_BasicDialog"), &variables, nullptr);
-    if (look.GetFont()) setFont(FromCoreFont(*look.GetFont(), font()));
+    setFont(OverlayDialogFont(store, font()));
 
     m_icon = new QLabel(this);
     m_icon->setPixmap(icon.pixmap(kAboutIconSize, kAboutIconSize));

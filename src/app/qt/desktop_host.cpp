@@ -155,8 +155,8 @@ void cuiQtHost::EnableMainWindow(bool enabled) {
     if (!enabled) {
         // The progress window is the main window's child, and disabling a window disables its
         // children: it stays enabled, so that its bar shows in the highlight colour and not
-        // greyed out like the window it stands over.
-        if (m_progress.Window() != nullptr) m_progress.Window()->setEnabled(true);
+        // greyed out like the window it stands over, and its Cancel can be pressed.
+        m_progress.KeepEnabled();
         return;
     }
     m_window->activateWindow();
@@ -166,7 +166,8 @@ void cuiQtHost::EnableMainWindow(bool enabled) {
 }
 
 void cuiQtHost::ShowProgress() {
-    m_progress.Show(m_window, m_progressCaption);
+    m_progress.Show(m_window, m_progressTexts, m_onCancel);
+    m_progress.KeepEnabled();
 }
 
 void cuiQtHost::PaintProgress(int32_t filledSegments) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "clone/qt/progress_window.h"
@@ -17,8 +18,12 @@ public:
 
     // The main window that owns the boxes and whose place is asked for; none before it exists.
     void SetMainWindow(QWidget* window) { m_window = window; }
-    // The progress window's caption, from the overlay.
-    void SetProgressCaption(const std::string& caption) { m_progressCaption = caption; }
+    // The progress window's texts, from the overlay, and what its Cancel does: it answers whether
+    // the clone stops.
+    void SetProgressTexts(const datProgressTexts& texts) { m_progressTexts = texts; }
+    void SetProgressCancel(std::function<bool()> onCancel) { m_onCancel = std::move(onCancel); }
+    // The progress window while it is shown, none otherwise.
+    cuiProgressWindow* ProgressWindow() const { return m_progress.Window(); }
 
     cmcMessageAnswer ShowMessage(const std::string& caption, const std::string& text,
                                  cmcMessageIcon icon, cmcMessageButtons buttons) override;
@@ -42,6 +47,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBeforeDisabling;
     bool m_busy = false;
-    std::string m_progressCaption;
+    datProgressTexts m_progressTexts;
+    std::function<bool()> m_onCancel;
     cuiCloneProgress m_progress;
 };

@@ -5,7 +5,9 @@
 #include <QPalette>
 
 #include "overlay/cell_font.h"
+#include "overlay/cell_obj.h"
 #include "overlay/colour_names.h"
+#include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -67,4 +69,11 @@ QFont FromCoreFont(const datCellFont& font, const QFont& base) {
     result.setUnderline((font.styles & datCellFont::kUnderline) != 0);
     result.setStrikeOut((font.styles & datCellFont::kStrikeOut) != 0);
     return result;
+}
+
+QFont OverlayDialogFont(cmcGTex& store, const QFont& base) {
+    clsSheetVariables variables{};
+    cmcCellObj look;
+    look.ParseCell(store.GetFirstLine("CellModel_BasicDialog"), &variables, nullptr);
+    return look.GetFont() ? FromCoreFont(*look.GetFont(), base) : base;
 }

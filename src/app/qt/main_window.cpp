@@ -1,6 +1,7 @@
 #include "app/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,10 +14,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/backup_list.h"
 #include "app/command_line.h"
 #include "app/environ.h"
 #include "app/program.h"
 #include "app/qt/about_box.h"
+#include "app/qt/backups_dialog.h"
+#include "app/qt/change_list_dialog.h"
 #include "app/qt/frame_look.h"
 #include "app/qt/menu_surface.h"
 #include "app/qt/page_tree.h"
@@ -249,6 +253,25 @@ void cuiQtMainWindow::OpenEntryDialog(const clsCellCall& call, const std::string
                       {&m_store, &m_program.Events()});
 }
 
+bool cuiQtMainWindow::ShowChangeList(const datChangeList& list) {
+    cuiQtChangeListDialog dialog(list, OverlayDialogFont(m_store, font()), this, m_host.WorkArea());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void cuiQtMainWindow::ShowBackups() {
+    const auto utcOffsetAt = [](int64_t seconds) -> int64_t {
+        return QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc();
+    };
+    cuiQtBackupsDialog dialog(ComposeBackupList(m_store, m_main.Backups(), utcOffsetAt),
+                              OverlayDialogFont(m_store, font()), this, m_host.WorkArea(),
+                              [this](const std::string& path) {
+                                  const bool opened = m_main.OpenAsUntitled(path);
+                                  if (opened) m_menu->Refresh();
+                                  return opened;
+                              });
+    dialog.exec();
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -264,6 +287,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::ContextHelp:
             m_help->ShowContextHelp(argument);
+            break;
+        case clsHostCommand::ShowBackups:
+            ShowBackups();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

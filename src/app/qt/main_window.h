@@ -55,6 +55,7 @@ public:
     void OpenSelectionList(const clsCellCall& call, const std::string& sheetKey, int32_t label,
                            int32_t value) override;
     void OpenEntryDialog(const clsCellCall& call, const std::string& text, int32_t mode) override;
+    bool ShowChangeList(const datChangeList& list) override;
     void RunWindowCommand(clsHostCommand command, int32_t argument,
                           const std::string& text) override;
 
@@ -85,6 +86,8 @@ private:
     void BuildToolBar();
     void BuildPanels();
     void PlaceWindow();
+    // File > Backups: the list of automatic backups, modal over the window.
+    void ShowBackups();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 

@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
+#include "app/radio_controller.h"
+#include "overlay/gtex.h"
 
 #ifdef _WIN32
 #include "platform/win_serial.h"
@@ -15,6 +17,7 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 namespace {
 
 constexpr const char* kProgressCaptionKey = "GI_Clone_ProgressCaption";
+constexpr const char* kProgressCancelKey = "GI_Clone_ProgressCancel";  // button, bar's name
 
 }  // namespace
 
@@ -28,6 +31,7 @@ cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock&
 cuiQtWindowProgram::~cuiQtWindowProgram() {
     // The window's menus and toolbar listen to the event manager, which goes with the program.
     m_host.SetMainWindow(nullptr);
+    m_host.SetProgressCancel(nullptr);
     m_window.reset();
     m_program.reset();
 }
@@ -39,6 +43,11 @@ bool cuiQtWindowProgram::IsFirstInstance() const {
 void cuiQtWindowProgram::Start(const std::vector<std::string>& arguments) {
     m_window = std::make_unique<cuiQtMainWindow>(*m_program, m_host);
     m_host.SetMainWindow(m_window.get());
-    m_host.SetProgressCaption(m_program->GTex().GetFirstLine(kProgressCaptionKey));
+    cmcGTex& gtex = m_program->GTex();
+    m_host.SetProgressTexts({gtex.GetFirstLine(kProgressCaptionKey),
+                             gtex.GetLine(kProgressCancelKey, 0),
+                             gtex.GetLine(kProgressCancelKey, 1)});
+    // A write asks first; the reads stop at once.
+    m_host.SetProgressCancel([this] { return m_program->Main().CancelClone(); });
     m_window->Start(arguments);
 }

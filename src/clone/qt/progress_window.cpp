@@ -1,23 +1,32 @@
 #include "clone/qt/progress_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "clone/clone_progress.h"
+#include "dialogs/progress_window_layout.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
 
-constexpr int32_t kBevelWidth = 1;
-constexpr int32_t kBarWidth = 256;
-constexpr int32_t kPanelHeight = 16;
-constexpr int32_t kMarginSide = 16;
-constexpr int32_t kMarginTop = 8;
-constexpr int32_t kMarginBottom = 24;
+QRect RectOf(const clsBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+// The share done that a screen reader announces, from the filled segments (the count runs to 33
+// when every byte has moved).
+int PercentDone(int32_t filled) {
+    return std::clamp(filled * 100 / kProgressSegmentCount, 0, 100);
+}
 
 }  // namespace
 
@@ -44,17 +53,37 @@ void cuiProgressBox::paintEvent(QPaintEvent*) {
     }
 }
 
-cuiProgressWindow::cuiProgressWindow(QWidget* mainWindow, const std::string& caption)
+cuiProgressWindow::cuiProgressWindow(QWidget* mainWindow, const datProgressTexts& texts,
+                                     std::function<bool()> onCancel)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_panel(new QFrame(this)),
-      m_box(new cuiProgressBox(m_panel)) {
-    setWindowTitle(FromCoreText(caption));
+      m_box(new cuiProgressBox(m_panel)),
+      m_cancel(new QPushButton(FromCoreText(texts.cancel), this)),
+      m_progressName(FromCoreText(texts.progressName)),
+      m_onCancel(std::move(onCancel)) {
+    setWindowTitle(FromCoreText(texts.caption));
+    setAccessibleName(windowTitle());
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel->setLineWidth(kBevelWidth);
-    m_panel->setGeometry(kMarginSide, kMarginTop, kBarWidth + 2 * kBevelWidth, kPanelHeight);
+    m_panel->setLineWidth(kProgressBevelWidth);
+    m_box->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setAutoDefault(true);
+    m_cancel->setDefault(true);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { RequestCancel(); });
+
+    const QSize button = m_cancel->sizeHint();
+    const clsProgressWindowLayout layout = LayOutProgressWindow(button.width(), button.height());
+    m_panel->setGeometry(RectOf(layout.panel));
     m_box->setGeometry(m_panel->contentsRect());
-    setFixedSize(kMarginSide + m_panel->width() + kMarginSide,
-                 kMarginTop + kPanelHeight + kMarginBottom);
+    m_cancel->setGeometry(RectOf(layout.cancel));
+    setFixedSize(layout.width, layout.height);
+    SetFilledSegments(0);
+}
+
+void cuiProgressWindow::SetFilledSegments(int32_t filled) {
+    m_box->SetFilledSegments(filled);
+    QString name = m_progressName;
+    name.replace(QStringLiteral("{percent}"), QString::number(PercentDone(filled)));
+    if (m_box->accessibleName() != name) m_box->setAccessibleName(name);
 }
 
 void cuiProgressWindow::ShowOverOwner() {
@@ -69,20 +98,51 @@ void cuiProgressWindow::ShowOverOwner() {
                         frame.height(), CoreRectOf(workArea));
     move(place.left, place.top);
     show();
+    activateWindow();
+    m_cancel->setFocus(Qt::OtherFocusReason);
 }
 
 void cuiProgressWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void cuiCloneProgress::Show(QWidget* mainWindow, const std::string& caption) {
+void cuiProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        RequestCancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void cuiProgressWindow::RequestCancel() {
+    if (!m_cancel->isEnabled() || !m_onCancel) return;
+    m_cancel->setEnabled(false);
+    // The question whether to stop a write is modal while the clone goes on, and the clone may end
+    // and close this window meanwhile: it is asked once the click is over, from no handler of the
+    // window's own.
+    QTimer::singleShot(0, qApp, [onCancel = m_onCancel, window = QPointer(this)] {
+        const bool stopping = onCancel();
+        // Stopping takes until the next frame boundary; a refused question gives the button back.
+        if (window && !stopping) {
+            window->m_cancel->setEnabled(true);
+            window->m_cancel->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+void cuiCloneProgress::Show(QWidget* mainWindow, const datProgressTexts& texts,
+                            std::function<bool()> onCancel) {
     Close();
-    m_window = new cuiProgressWindow(mainWindow, caption);
+    m_window = new cuiProgressWindow(mainWindow, texts, std::move(onCancel));
     m_window->ShowOverOwner();
 }
 
 void cuiCloneProgress::Paint(int32_t filledSegments) {
     if (m_window) m_window->SetFilledSegments(filledSegments);
+}
+
+void cuiCloneProgress::KeepEnabled() {
+    if (m_window) m_window->setEnabled(true);
 }
 
 void cuiCloneProgress::Close() {

@@ -1,0 +1,83 @@
+// The review and verify dialog alone, over lists the core composed: hundreds of changes scroll
+// inside a dialog that stays within the work area, and a review without changes still offers the
+// write.
+#include "app/qt/change_list_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "overlay/gtex.h"
+#include "platform/qt/qt_text.h"
+#include "support/test_paths.h"
+
+namespace {
+
+constexpr cmcRect kWorkArea{0, 0, 1280, 960};
+
+class ChangeListDialogTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_gtex.SetSourceFile(BinPath("KTV818X.OVL").string())); }
+
+    static datCellDifference Cell(int channel, const std::string& before,
+                                  const std::string& after) {
+        const std::string row = std::to_string(channel);
+        return {"", "International channels", row, "Comment", before, after};
+    }
+
+    cmcGTex m_gtex;
+};
+
+TEST_F(ChangeListDialogTest, TwoDifferentRadiosScrollInsideTwoThirdsOfTheWorkArea) {
+    datWriteReview review;
+    for (int channel = 1; channel <= 400; ++channel)
+        review.changes.cells.push_back(Cell(channel, "DISTRESS", "CALLING"));
+    review.changes.bytes.push_back({0x02F3, 0x00, 0xFF});
+    review.radioIdentity = "211234567";
+    review.documentIdentity = "noid";
+    cuiQtChangeListDialog dialog(ReviewChangeList(m_gtex, review), QApplication::font(), nullptr,
+                                 kWorkArea);
+    dialog.show();
+
+    EXPECT_LE(dialog.height(), 960 * 2 / 3);
+    EXPECT_LE(dialog.width(), 1280 * 9 / 10);
+    EXPECT_GT(dialog.List()->verticalScrollBar()->maximum(), 0) << "the list scrolls";
+    ASSERT_EQ(dialog.List()->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->childCount(), 400);
+    EXPECT_EQ(ToCoreText(dialog.List()->topLevelItem(1)->text(0)),
+              m_gtex.GetLine("GI_Changes_Unshown", 0));
+    EXPECT_EQ(ToCoreText(dialog.List()->topLevelItem(1)->child(0)->text(2)), "00");
+    // Every column shows its whole text: none is cut to an ellipsis.
+    QTreeWidgetItem* first = dialog.List()->topLevelItem(0)->child(0);
+    for (int column = 0; column < 4; ++column) {
+        const int needed = dialog.List()->fontMetrics().horizontalAdvance(first->text(column));
+        EXPECT_GE(dialog.List()->columnWidth(column), needed) << column;
+    }
+    ASSERT_NE(dialog.Banner(), nullptr);
+    // A screen reader hears the warning first.
+    EXPECT_EQ(dialog.accessibleDescription().split(QLatin1Char('\n')).front(),
+              dialog.Banner()->accessibleName());
+    EXPECT_TRUE(dialog.RejectButton()->isDefault());
+    EXPECT_FALSE(dialog.AcceptButton()->isDefault());
+}
+
+TEST_F(ChangeListDialogTest, AReviewWithoutChangesSaysSoAndStillOffersTheWrite) {
+    cuiQtChangeListDialog dialog(ReviewChangeList(m_gtex, datWriteReview{}), QApplication::font(),
+                                 nullptr, kWorkArea);
+    dialog.show();
+    EXPECT_EQ(ToCoreText(dialog.Headline()->text()), m_gtex.GetFirstLine("GI_Mess_Review_None"));
+    EXPECT_EQ(dialog.List()->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.Banner(), nullptr);
+    ASSERT_NE(dialog.RejectButton(), nullptr);
+    EXPECT_TRUE(dialog.AcceptButton()->isEnabled());
+    EXPECT_EQ(dialog.AcceptButton()->text().toStdString(), m_gtex.GetLine("GI_Review_Buttons", 0));
+    EXPECT_GE(dialog.height(), 240);
+    dialog.AcceptButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+}  // namespace
