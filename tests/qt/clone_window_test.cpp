@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -30,6 +31,7 @@
 #include "app/image_identity.h"
 #include "app/port_status.h"
 #include "app/program.h"
+#include "app/qt/change_list_dialog.h"
 #include "app/qt/main_window.h"
 #include "app/qt/page_tree.h"
 #include "app/qt/status_bar.h"
@@ -53,6 +55,7 @@
 #include "sheets/qt/qt_grid.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
 #include "support/radio_sim_process.h"
@@ -196,14 +199,16 @@ protected:
         return nullptr;
     }
 
-    // The questions of a write answered OK: the confirmation, then the review of the changes when
-    // the settings ask for one. The one place that knows how the review is asked; answers how
-    // many boxes the questions take.
+    // The questions of a write answered OK: the confirmation box, then the review of the
+    // changes in its dialog when the settings ask for one. The one place that knows how the
+    // questions are asked; answers how many message boxes they take.
     size_t AnswerWriteQuestions() {
         m_host.answers.push_back(cmcMessageAnswer::Ok);
-        if (Settings().reviewBeforeWrite == 0) return 1;
-        m_host.answers.push_back(cmcMessageAnswer::Ok);
-        return 2;
+        if (Settings().reviewBeforeWrite != 0) {
+            m_reviewAnswer = std::make_unique<ModalAnswer<cuiQtChangeListDialog>>(
+                [](cuiQtChangeListDialog& review) { review.accept(); });
+        }
+        return 1;
     }
 
     // Until the clone command has ended: the manager idle, the window enabled again, the
@@ -319,6 +324,8 @@ protected:
     std::set<std::string> m_heldNames;
     FakeInstanceLock m_lock{m_heldNames};
     CloneHost m_host;
+    // Accepts the review of a write while a test writes with the review on.
+    std::unique_ptr<ModalAnswer<cuiQtChangeListDialog>> m_reviewAnswer;
     TempFolder m_dataHome;
     TempFolder m_ports;
     std::optional<std::string> m_savedDataHome;

@@ -86,7 +86,7 @@ bool ShootCloneWindows(const datShotContext& context) {
     // The progress window part filled, over the disabled main window.
     cuiCloneProgress progress;
     window.setEnabled(false);
-    progress.Show(&window, program.GTex().GetFirstLine("GI_Clone_ProgressCaption"));
+    progress.Show(&window, ProgressTextsOf(program.GTex()), [] { return false; });
     progress.Paint(kPartFilledSegments);
     Wait(300);
     if (progress.Window() != nullptr)

@@ -89,11 +89,7 @@ bool ShootSafetyWindows(const datShotContext& context) {
     }
 
     cuiCloneProgress progress;
-    progress.Show(
-        &window,
-        {gtex.GetFirstLine("GI_Clone_ProgressCaption"), gtex.GetLine("GI_Clone_ProgressCancel", 0),
-         gtex.GetLine("GI_Clone_ProgressCancel", 1)},
-        [] { return false; });
+    progress.Show(&window, ProgressTextsOf(gtex), [] { return false; });
     progress.Paint(13);
     Wait(300);
     if (progress.Window() != nullptr) {

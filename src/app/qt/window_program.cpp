@@ -14,13 +14,6 @@ using cmcSystemSerialBackend = cmcWinSerialBackend;
 using cmcSystemSerialBackend = cmcPosixSerialBackend;
 #endif
 
-namespace {
-
-constexpr const char* kProgressCaptionKey = "GI_Clone_ProgressCaption";
-constexpr const char* kProgressCancelKey = "GI_Clone_ProgressCancel";  // button, bar's name
-
-}  // namespace
-
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
                                        cuiQtHost& host)
     : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
@@ -43,10 +36,7 @@ bool cuiQtWindowProgram::IsFirstInstance() const {
 void cuiQtWindowProgram::Start(const std::vector<std::string>& arguments) {
     m_window = std::make_unique<cuiQtMainWindow>(*m_program, m_host);
     m_host.SetMainWindow(m_window.get());
-    cmcGTex& gtex = m_program->GTex();
-    m_host.SetProgressTexts({gtex.GetFirstLine(kProgressCaptionKey),
-                             gtex.GetLine(kProgressCancelKey, 0),
-                             gtex.GetLine(kProgressCancelKey, 1)});
+    m_host.SetProgressTexts(ProgressTextsOf(m_program->GTex()));
     // A write asks first; the reads stop at once.
     m_host.SetProgressCancel([this] { return m_program->Main().CancelClone(); });
     m_window->Start(arguments);

@@ -14,6 +14,7 @@
 #include "dialogs/progress_window_layout.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
+#include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -149,4 +150,11 @@ void cuiCloneProgress::Close() {
     if (!m_window) return;
     m_window->hide();
     delete m_window.data();
+}
+
+datProgressTexts ProgressTextsOf(cmcGTex& gtex) {
+    constexpr const char* kCaptionKey = "GI_Clone_ProgressCaption";
+    constexpr const char* kCancelKey = "GI_Clone_ProgressCancel";  // the button, the bar's name
+    return {gtex.GetFirstLine(kCaptionKey), gtex.GetLine(kCancelKey, 0),
+            gtex.GetLine(kCancelKey, 1)};
 }

@@ -29,6 +29,8 @@ private:
     int32_t m_filled = 0;
 };
 
+class cmcGTex;
+
 // The overlay texts of the window: its caption, the button's caption and the bar's accessible
 // name ("{percent}" stands for the share done).
 struct datProgressTexts {
@@ -36,6 +38,8 @@ struct datProgressTexts {
     std::string cancel;
     std::string progressName;
 };
+// The texts as the overlay holds them.
+datProgressTexts ProgressTextsOf(cmcGTex& gtex);
 
 class cuiProgressWindow : public QWidget {
 public:
