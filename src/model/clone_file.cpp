@@ -144,24 +144,29 @@ CloneFileResult cmcClnFile::Save(const std::string& path, const AddressRange* ra
 CloneFileResult cmcClnFile::Load(const std::string& path, const AddressRange* ranges) {
     m_fault = {};
     if (!m_image) return Report(CloneFileResult::kFileOpen);
+    std::fill(m_loaded.begin(), m_loaded.end(), 0);
+    m_mapRevision = -1;
+    std::string text;
+    switch (ReadRegularFile(path, kMaxReadFileSize, text, m_fault)) {
+        case FileReadResult::kOk:
+            return LoadText(text, ranges);
+        case FileReadResult::kCannotOpen:
+            break;
+        case FileReadResult::kReadFailed:
+            return Report(CloneFileResult::kFileAccess);
+    }
+    return Report(CloneFileResult::kFileOpen);
+}
+
+CloneFileResult cmcClnFile::LoadText(std::string_view text, const AddressRange* ranges) {
+    m_fault = {};
+    if (!m_image) return Report(CloneFileResult::kFileOpen);
     cmcEeprom before;
     before.Assign(*m_image);
     std::fill(m_loaded.begin(), m_loaded.end(), 0);
     m_mapRevision = -1;
-
-    std::string text;
-    CloneFileResult result = CloneFileResult::kFileOpen;
-    switch (ReadRegularFile(path, kMaxReadFileSize, text, m_fault)) {
-        case FileReadResult::kOk:
-            result = ReadLines(text);
-            if (result == CloneFileResult::kOk && ranges) result = CheckCoverage(ranges);
-            break;
-        case FileReadResult::kCannotOpen:
-            break;
-        case FileReadResult::kReadFailed:
-            result = CloneFileResult::kFileAccess;
-            break;
-    }
+    CloneFileResult result = ReadLines(text);
+    if (result == CloneFileResult::kOk && ranges) result = CheckCoverage(ranges);
     if (result != CloneFileResult::kOk) m_image->Assign(before);
     return Report(result);
 }
