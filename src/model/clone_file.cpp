@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/string_format.h"
+#include "platform/whole_number.h"
 
 namespace {
 
@@ -61,16 +62,9 @@ int32_t HexNumber(const char* digits, int count) {
 // The decimal number of a "#MapRev=" line: leading blanks, an optional sign, digits up to the
 // first non-digit; no digits give 0. Values beyond the 32-bit range are clamped.
 int32_t ParseDecimal(const std::string& text, size_t from) {
-    size_t i = from;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t{1} << 32);
-    }
-    value = negative ? -value : value;
+    const int64_t value =
+        LeadingDecimal(std::string_view(text).substr(std::min(from, text.size())),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
