@@ -82,11 +82,12 @@ void SetBit(std::vector<uint8_t>& bitmap, int32_t address) {
 
 void cmcClnFile::SetImage(cmcEeprom& image) {
     m_image = &image;
-    const size_t length = (static_cast<size_t>(std::max(image.GetSize(), 0)) + 7) / 8;
-    m_required.assign(length, 0);
-    m_loaded.assign(length, 0);
-    for (int32_t address = 0; address < image.GetSize(); ++address)
-        SetBit(m_required, address);
+    // Every address is required: whole bytes of bits, and in the last byte the bits of the
+    // addresses the image has.
+    const size_t size = static_cast<size_t>(std::max(image.GetSize(), 0));
+    m_required.assign((size + 7) / 8, 0xFF);
+    m_loaded.assign(m_required.size(), 0);
+    if (size % 8 != 0) m_required.back() = static_cast<uint8_t>((1u << (size % 8)) - 1);
 }
 
 bool cmcClnFile::IsRangeUsable(const AddressRange& range) const {
