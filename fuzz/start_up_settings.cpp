@@ -49,12 +49,30 @@ const std::string kRoot = indEnviron::kRegistryRoot;
 const char* const kKeys[] = {"Global", "Recent File List", "View Option", "Window Position",
                              "Setup",  "Safety",           "Display",     ""};
 const char* const kNames[] = {
-    "BBT",          "ComPort",          "ComSpeedHigh",      "Current Directory",
-    "FontSize Percentage", "Toolbar Visible", "FontSize Printer", "Left",
-    "Top",          "Width",            "Height",            "SplitterV",
-    "ModelType",    "ChListType",       "ReviewBeforeWrite", "VerifyAfterWrite",
-    "BackupMaxFiles", "BackupMaxDays",  "Recent0",           "Recent1",
-    "Recent2",      "Recent9",          "Recent10",          "0",
+    "BBT",
+    "ComPort",
+    "ComSpeedHigh",
+    "Current Directory",
+    "FontSize Percentage",
+    "Toolbar Visible",
+    "FontSize Printer",
+    "Left",
+    "Top",
+    "Width",
+    "Height",
+    "SplitterV",
+    "ModelType",
+    "ChListType",
+    "ReviewBeforeWrite",
+    "VerifyAfterWrite",
+    "BackupMaxFiles",
+    "BackupMaxDays",
+    "Recent0",
+    "Recent1",
+    "Recent2",
+    "Recent9",
+    "Recent10",
+    "0",
 };
 
 std::string KeyPath(uint8_t choice) {
@@ -86,9 +104,8 @@ bool SameSettings(const datSettings& a, const datSettings& b) {
            a.currentDirectory == b.currentDirectory && a.left == b.left && a.top == b.top &&
            a.width == b.width && a.height == b.height && a.splitterV == b.splitterV &&
            a.modelType == b.modelType && a.chListType == b.chListType &&
-           a.reviewBeforeWrite == b.reviewBeforeWrite &&
-           a.verifyAfterWrite == b.verifyAfterWrite && a.backupMaxFiles == b.backupMaxFiles &&
-           a.backupMaxDays == b.backupMaxDays;
+           a.reviewBeforeWrite == b.reviewBeforeWrite && a.verifyAfterWrite == b.verifyAfterWrite &&
+           a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays;
 }
 
 std::vector<std::string> RecentPaths(const cmcRecent& recent) {

@@ -24,7 +24,8 @@ cmcRect PlaceInitialWindow(const datSettings& settings, const cmcRect& workArea)
     int64_t top = settings.top;
     if (left > workArea.right - kVisibleMargin) left = workArea.right - kVisibleMargin;
     if (top > workArea.bottom - kVisibleMargin) top = workArea.bottom - kVisibleMargin;
-    if (left + width < workArea.left + kVisibleMargin) left = workArea.left + kVisibleMargin - width;
+    if (left + width < workArea.left + kVisibleMargin)
+        left = workArea.left + kVisibleMargin - width;
     if (top < workArea.top) top = workArea.top;
     return {Saturated(left), Saturated(top), Saturated(left + width), Saturated(top + height)};
 }
