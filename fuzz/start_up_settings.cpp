@@ -13,7 +13,7 @@
 
 #include "app/environ.h"
 #include "app/initial_window.h"
-#include "support/fake_instance_lock.h"
+#include "platform/instance_lock.h"
 #include "support/fake_screen.h"
 #include "support/memory_settings_store.h"
 
@@ -43,6 +43,30 @@ private:
     const uint8_t* m_data;
     size_t m_size;
     size_t m_at = 0;
+};
+
+// Instance locks that exclude one another through a shared table of held names. (A plain text and
+// flag rather than the tests' optional text: GCC 12 warns falsely on the optional at -O2.)
+class TableLock : public cmcInstanceLock {
+public:
+    explicit TableLock(std::set<std::string>& held) : m_held(held) {}
+    ~TableLock() override { Unlock(); }
+    bool TryLock(const std::string& name) override {
+        if (m_locked) return m_name == name;
+        if (!m_held.insert(name).second) return false;
+        m_name = name;
+        m_locked = true;
+        return true;
+    }
+    void Unlock() override {
+        if (m_locked) m_held.erase(m_name);
+        m_locked = false;
+    }
+
+private:
+    std::set<std::string>& m_held;
+    std::string m_name;
+    bool m_locked = false;
 };
 
 const std::string kRoot = indEnviron::kRegistryRoot;
@@ -128,7 +152,7 @@ struct Reading {
 // One run of the program: reads at start, writes at exit.
 Reading StartAndEnd(MemorySettingsStore& store, const FakeScreen& screen) {
     std::set<std::string> held;
-    FakeInstanceLock lock(held);
+    TableLock lock(held);
     indEnviron environ(store, lock, screen);
     Require(environ.IsFirstInstance());
     Require(environ.Recent().Count() <= cmcRecent::kCapacity);
@@ -187,9 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         const MemorySettingsStore::Contents before = store.Current();
         std::set<std::string> held;
-        FakeInstanceLock running(held);
+        TableLock running(held);
         Require(running.TryLock(indEnviron::kMutexName));
-        FakeInstanceLock lock(held);
+        TableLock lock(held);
         {
             indEnviron second(store, lock, screen);
             Require(!second.IsFirstInstance());
