@@ -2,6 +2,7 @@
 
 #include "app/environ.h"
 #include "app/image_identity.h"
+#include "app/initial_window.h"
 #include "base/event_manager.h"
 #include "model/address_range.h"
 #include "model/cell_request.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* kAppTitleKey = "GI_Sys_AppTitle";
 constexpr const char* kUntitledName = "Untitled";
 constexpr const char* kSelfCheckText = "Self Check Error.\nEEPROM Map is too large.";
-// The window keeps at least this much of itself on the work area.
-constexpr int32_t kVisibleMargin = 16;
 
 }  // namespace
 
@@ -235,17 +234,7 @@ void cuiMain::UpdateCaption() {
 }
 
 cmcRect cuiMain::InitialWindowRect() {
-    const datSettings& settings = m_environ.Settings();
-    const cmcRect area = m_host.WorkArea();
-    int32_t left = settings.left;
-    int32_t top = settings.top;
-    if (left > area.right - kVisibleMargin) left = area.right - kVisibleMargin;
-    if (top > area.bottom - kVisibleMargin) top = area.bottom - kVisibleMargin;
-    if (left + settings.width < area.left + kVisibleMargin) {
-        left = area.left + kVisibleMargin - settings.width;
-    }
-    if (top < area.top) top = area.top;
-    return {left, top, left + settings.width, top + settings.height};
+    return PlaceInitialWindow(m_environ.Settings(), m_host.WorkArea());
 }
 
 bool cuiMain::QueryClose() {

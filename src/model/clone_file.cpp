@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/string_format.h"
+#include "platform/whole_number.h"
 
 namespace {
 
@@ -61,16 +62,9 @@ int32_t HexNumber(const char* digits, int count) {
 // The decimal number of a "#MapRev=" line: leading blanks, an optional sign, digits up to the
 // first non-digit; no digits give 0. Values beyond the 32-bit range are clamped.
 int32_t ParseDecimal(const std::string& text, size_t from) {
-    size_t i = from;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t{1} << 32);
-    }
-    value = negative ? -value : value;
+    const int64_t value =
+        LeadingDecimal(std::string_view(text).substr(std::min(from, text.size())),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
@@ -88,11 +82,12 @@ void SetBit(std::vector<uint8_t>& bitmap, int32_t address) {
 
 void cmcClnFile::SetImage(cmcEeprom& image) {
     m_image = &image;
-    const size_t length = (static_cast<size_t>(std::max(image.GetSize(), 0)) + 7) / 8;
-    m_required.assign(length, 0);
-    m_loaded.assign(length, 0);
-    for (int32_t address = 0; address < image.GetSize(); ++address)
-        SetBit(m_required, address);
+    // Every address is required: whole bytes of bits, and in the last byte the bits of the
+    // addresses the image has.
+    const size_t size = static_cast<size_t>(std::max(image.GetSize(), 0));
+    m_required.assign((size + 7) / 8, 0xFF);
+    m_loaded.assign(m_required.size(), 0);
+    if (size % 8 != 0) m_required.back() = static_cast<uint8_t>((1u << (size % 8)) - 1);
 }
 
 bool cmcClnFile::IsRangeUsable(const AddressRange& range) const {
@@ -144,24 +139,29 @@ CloneFileResult cmcClnFile::Save(const std::string& path, const AddressRange* ra
 CloneFileResult cmcClnFile::Load(const std::string& path, const AddressRange* ranges) {
     m_fault = {};
     if (!m_image) return Report(CloneFileResult::kFileOpen);
+    std::fill(m_loaded.begin(), m_loaded.end(), 0);
+    m_mapRevision = -1;
+    std::string text;
+    switch (ReadRegularFile(path, kMaxReadFileSize, text, m_fault)) {
+        case FileReadResult::kOk:
+            return LoadText(text, ranges);
+        case FileReadResult::kCannotOpen:
+            break;
+        case FileReadResult::kReadFailed:
+            return Report(CloneFileResult::kFileAccess);
+    }
+    return Report(CloneFileResult::kFileOpen);
+}
+
+CloneFileResult cmcClnFile::LoadText(std::string_view text, const AddressRange* ranges) {
+    m_fault = {};
+    if (!m_image) return Report(CloneFileResult::kFileOpen);
     cmcEeprom before;
     before.Assign(*m_image);
     std::fill(m_loaded.begin(), m_loaded.end(), 0);
     m_mapRevision = -1;
-
-    std::string text;
-    CloneFileResult result = CloneFileResult::kFileOpen;
-    switch (ReadRegularFile(path, kMaxReadFileSize, text, m_fault)) {
-        case FileReadResult::kOk:
-            result = ReadLines(text);
-            if (result == CloneFileResult::kOk && ranges) result = CheckCoverage(ranges);
-            break;
-        case FileReadResult::kCannotOpen:
-            break;
-        case FileReadResult::kReadFailed:
-            result = CloneFileResult::kFileAccess;
-            break;
-    }
+    CloneFileResult result = ReadLines(text);
+    if (result == CloneFileResult::kOk && ranges) result = CheckCoverage(ranges);
     if (result != CloneFileResult::kOk) m_image->Assign(before);
     return Report(result);
 }

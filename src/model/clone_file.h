@@ -39,6 +39,8 @@ public:
     // ranges may be null for Load: then the addresses the file supplies are not judged.
     CloneFileResult Save(const std::string& path, const AddressRange* ranges);
     CloneFileResult Load(const std::string& path, const AddressRange* ranges);
+    // Load from a file's whole text already in memory: the same checks, no file access.
+    CloneFileResult LoadText(std::string_view text, const AddressRange* ranges);
     CloneFileResult CheckCoverage(const AddressRange* ranges);
     // Why the last Save or Load could not open, read or replace its file; none after success and
     // after the failures of the file's content.

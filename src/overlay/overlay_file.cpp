@@ -1,7 +1,9 @@
 #include "overlay/overlay_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -27,6 +29,9 @@ private:
 std::unique_ptr<cmcOvlFile> OpenOvlFile(const std::string& path) {
     // Binary mode: the reader itself turns CR LF into one newline, so that offsets stay byte
     // offsets and files with either line end read the same.
+    // A folder opens for reading too, but reads as nothing: it is no overlay file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
     return std::make_unique<StdioOvlFile>(file);

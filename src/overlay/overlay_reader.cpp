@@ -54,7 +54,16 @@ bool cmcOvlReader::SetSourceLines(const std::vector<std::string>& lines) {
 
 std::string cmcOvlReader::GetLine(std::string_view key, int32_t index) {
     OvlSection* section = FindSection(key);
-    if (section == nullptr || !m_opened) OvlKeyNotFound(key);
+    if (section == nullptr || !m_opened) {
+        // A file that did not open is named, or the user would hunt for a key in a file that
+        // was never there.
+        if (m_source == Source::File && !m_opened && !m_fileName.empty()) {
+            FatalError(
+                StringPrintf("GTEX Error !\nThe index '%s' was not found.\nCannot open '%s'.",
+                             std::string(key).c_str(), m_fileName.c_str()));
+        }
+        OvlKeyNotFound(key);
+    }
     uint64_t from = section->memoPosition;
     int64_t skip = int64_t{index} - section->memoIndex;
     if (index < section->memoIndex) {

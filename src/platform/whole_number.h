@@ -1,6 +1,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -18,4 +20,33 @@ std::optional<T> ParseWholeNumber(std::string_view text) {
     const auto [last, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || last != end) return std::nullopt;
     return value;
+}
+
+// The number at the start of a text that goes on after it, as the files of this program have
+// always written their numbers ("#MapRev=2", a font height, a cell index): after the leading
+// characters that isBlank accepts, an optional sign, then the decimal digits up to the first other
+// character; no digits give 0. The digits are read by ParseWholeNumber; a value beyond
+// ±kLeadingDecimalLimit is held there, so that a caller clamps it to its own range without ever
+// overflowing.
+constexpr int64_t kLeadingDecimalLimit = int64_t{1} << 40;
+
+template <typename IsBlank>
+int64_t LeadingDecimal(std::string_view text, IsBlank isBlank) {
+    size_t at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    while (at < text.size() && text[at] == '0')  // leading zeros add no digit to the value
+        ++at;
+    size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    constexpr size_t kLimitDigits = 13;  // 2^40 has 13 digits
+    int64_t value = kLeadingDecimalLimit;
+    if (end - at <= kLimitDigits) {
+        value = at == end ? 0 : ParseWholeNumber<int64_t>(text.substr(at, end - at)).value_or(0);
+        if (value > kLeadingDecimalLimit) value = kLeadingDecimalLimit;
+    }
+    return negative ? -value : value;
 }

@@ -61,9 +61,11 @@ void cuiSheet::LoadColumnWidths() {
         // The screen width in the printer's pixels at the printer's font size.
         const int32_t percentage = std::max(settings.fontSizePercentage * 16 / 100, 1);
         const double ppiRatio = static_cast<double>(m_printerPpi) / m_screenPpi;
-        const auto converted = static_cast<int32_t>(
-            stored * settings.fontSizePrinter * ppiRatio * 16 / percentage * 0.1 + 0.5);
-        m_grid.SetColWidth(c, std::min(m_grid.ColWidth(c), converted));
+        // Compared before the conversion: a damaged store's width may scale beyond any int.
+        const double converted = static_cast<double>(stored) * settings.fontSizePrinter * ppiRatio *
+                                     16 / percentage * 0.1 +
+                                 0.5;
+        if (converted < m_grid.ColWidth(c)) m_grid.SetColWidth(c, static_cast<int32_t>(converted));
     }
     if (!m_printing) ClampColumnWidths();
     m_loadingWidths = false;

@@ -71,6 +71,16 @@ TEST_P(CloneFileLoad, EndsWithTheExpectedResultAndReportsIt) {
     if (c.expected != CloneFileResult::kOk) {
         EXPECT_TRUE(loader.image.Equals(before)) << "a failed load must leave the image as it was";
     }
+
+    // The file's text in memory loads exactly as the file does (a file that does not open has
+    // no text to compare).
+    if (c.expected == CloneFileResult::kFileOpen) return;
+    Loader fromText(0xA5);
+    const std::string text = ReadText(TestDataPath("clone/" + std::string(c.fixture)));
+    EXPECT_EQ(fromText.file.LoadText(text, c.withRanges ? kCloneFileRanges : nullptr), c.expected);
+    EXPECT_EQ(fromText.reported, std::vector<CloneFileResult>{c.expected});
+    EXPECT_TRUE(fromText.image.Equals(loader.image));
+    EXPECT_EQ(fromText.file.GetMapRevision(), loader.file.GetMapRevision());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -147,12 +147,14 @@ TEST(OvlStoreFile, ReadsAFileWithCrLfLineEnds) {
     }
 }
 
-TEST(OvlStoreFile, AStoreThatCannotOpenHoldsNoSections) {
+TEST(OvlStoreFile, AStoreThatCannotOpenHoldsNoSectionsAndNamesTheFile) {
     TempFolder folder;
-    cmcGTex missingFile;
-    missingFile.SetSourceFile((folder / "absent.OVL").string());
-    EXPECT_EQ(CatchFatal([&] { missingFile.GetLine("GI_Sys_AppTitle", 0); }),
-              GtexError("GI_Sys_AppTitle"));
+    for (const std::string& path : {(folder / "absent.OVL").string(), folder.path().string()}) {
+        cmcGTex missingFile;
+        missingFile.SetSourceFile(path);
+        EXPECT_EQ(CatchFatal([&] { missingFile.GetLine("GI_Sys_AppTitle", 0); }),
+                  GtexError("GI_Sys_AppTitle") + "\nCannot open '" + path + "'.");
+    }
     cmcGTex noSource;
     EXPECT_EQ(CatchFatal([&] { noSource.GetFirstLine("GI_Sys_AppTitle"); }),
               GtexError("GI_Sys_AppTitle"));

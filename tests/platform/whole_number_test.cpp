@@ -52,4 +52,31 @@ TEST(WholeNumber, StopsAtTheEndOfTheViewNotAtATerminator) {
     EXPECT_EQ(ParseWholeNumber<int32_t>(std::string_view(text).substr(0, 2)), 12);
 }
 
+struct LeadingCase {
+    const char* text;
+    int64_t value;
+};
+
+// The number that starts a text, as the overlay and the clone files write theirs.
+constexpr LeadingCase kLeadingCases[] = {
+    {"2", 2},
+    {"  -12abc", -12},
+    {"+7)", 7},
+    {"x2", 0},
+    {"", 0},
+    {"-", 0},
+    {"\t5", 0},  // only blanks are skipped here
+    {"00000000000000000000000002", 2},
+    {"1099511627775", kLeadingDecimalLimit - 1},
+    {"99999999999999999999999", kLeadingDecimalLimit},
+    {"-99999999999999999999999", -kLeadingDecimalLimit},
+};
+
+TEST(WholeNumber, LeadingDecimalReadsTheDigitsUpToTheFirstOtherCharacterAndHoldsItsLimit) {
+    for (const LeadingCase& c : kLeadingCases) {
+        EXPECT_EQ(LeadingDecimal(c.text, [](char b) { return b == ' '; }), c.value)
+            << "'" << c.text << "'";
+    }
+}
+
 }  // namespace

@@ -148,6 +148,10 @@ TEST(ColumnWidths, PrintingScalesTheStoredWidthAndNeverWidens) {
     fixture.settings.WriteInt(kKey, "1", 0);
     sheet.Build();
     EXPECT_EQ(fixture.grid.ColWidth(1), 44);
+    // A damaged store's largest width scales beyond any int: the built width stays.
+    fixture.settings.WriteInt(kKey, "1", 2147483647);
+    sheet.Build();
+    EXPECT_EQ(fixture.grid.ColWidth(1), 44);
 }
 
 }  // namespace

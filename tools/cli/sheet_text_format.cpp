@@ -70,9 +70,12 @@ std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets) {
     for (const datSheetTexts& sheet : sheets) {
         csv += "#" + sheet.key + "\n";
         for (const std::vector<std::string>& row : sheet.rows) {
+            std::string line;
             for (size_t c = 0; c < row.size(); ++c)
-                csv += (c == 0 ? "" : ",") + CsvField(row[c]);
-            csv += "\n";
+                line += (c == 0 ? "" : ",") + CsvField(row[c]);
+            // A blank line separates pages and is skipped on reading: a row of one empty field
+            // written that way would vanish, and every row after it would move up one.
+            csv += (line.empty() ? "\"\"" : line) + "\n";
         }
         csv += "\n";
     }

@@ -13,7 +13,8 @@ struct datSheetTexts {
 };
 
 // CSV (UTF-8): each page is a line "#KEY" followed by its rows, header rows first, and an
-// empty line. Fields with a comma, a quote, a line break or blanks at their ends are quoted.
+// empty line. Fields with a comma, a quote, a line break, blanks at their ends or a leading "#"
+// are quoted, and so is a row's only field when it is empty: no row is ever a blank line.
 std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets);
 // JSON (UTF-8): an array of {"sheet", "title", "header": [rows], "rows": [rows]}.
 std::string SheetsAsJson(const std::vector<datSheetTexts>& sheets);
