@@ -13,6 +13,7 @@
 #include "model/id_codec.h"
 #include "platform/backup_place.h"
 #include "platform/string_format.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
@@ -101,18 +102,6 @@ bool IsIdentity(const std::string& text) {
     return AllDigits(text);
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 }  // namespace
 
 std::string BackupIdentity(const cmcEeprom& image) {
@@ -138,7 +127,7 @@ std::optional<datBackupEntry> ParseBackupName(const std::string& fileName) {
     const size_t extension =
         fileName.size() - std::min(fileName.size(), std::string(kExtension).size());
     if (fileName.compare(extension, std::string::npos, kExtension) != 0) return std::nullopt;
-    const std::vector<std::string> parts = Split(fileName.substr(0, extension), '_');
+    const std::vector<std::string> parts = SplitText(fileName.substr(0, extension), '_');
     if (parts.size() != 4) return std::nullopt;
     datBackupEntry entry;
     entry.fileName = fileName;

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int32_t kBevel = 2;   // the raised frame around everything
-constexpr int32_t kBorder = 5;  // around the edit and around the buttons
+constexpr int32_t kEntryDialogBevel = 2;  // the raised frame around everything
+constexpr int32_t kBorder = 5;            // around the edit and around the buttons
 constexpr int32_t kButtonGap = 5;
 
 }  // namespace
@@ -11,7 +11,7 @@ constexpr int32_t kButtonGap = 5;
 clsEntryDialogLayout LayOutEntryDialog(cmcTextSize buttonSample, int32_t editHeight) {
     const int32_t buttonWidth = buttonSample.width;
     const int32_t buttonHeight = 2 * buttonSample.height;
-    const int32_t inset = kBevel + kBorder;
+    const int32_t inset = kEntryDialogBevel + kBorder;
     clsEntryDialogLayout layout;
     layout.edit = {inset, inset, 2 * buttonWidth + kButtonGap, editHeight};
     const int32_t buttonTop = inset + editHeight + 2 * kBorder;

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr int32_t kBevel = 2;        // each of the two bevels
-constexpr int32_t kPanelBorder = 8;  // between them
-constexpr int32_t kPanelInset = 2 * kBevel + kPanelBorder;
+constexpr int32_t kSheetDialogBevel = 2;  // each of the two bevels
+constexpr int32_t kPanelBorder = 8;       // between them
+constexpr int32_t kPanelInset = 2 * kSheetDialogBevel + kPanelBorder;
 constexpr int32_t kButtonMargin = 5;  // from the right and bottom edges
 
 }  // namespace

@@ -1,17 +1,13 @@
 #include "model/utc_offset_codec.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "platform/string_format.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
 constexpr size_t kLongestEntry = 5;  // "hh:mm"
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 int32_t ReadNumber(const std::string& digits) {
     return digits.empty() ? 0 : static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
@@ -22,12 +18,12 @@ int32_t ReadNumber(const std::string& digits) {
 std::optional<int32_t> ParseUtcOffset(const std::string& input) {
     std::string kept;
     for (const char c : input) {
-        if (IsDigit(c) || c == '+' || c == '-' || c == ':') kept += c;
+        if (IsAsciiDigit(c) || c == '+' || c == '-' || c == ':') kept += c;
     }
     const bool negative = !kept.empty() && kept[0] == '-';
     std::string rest;
     for (const char c : kept) {
-        if (IsDigit(c) || c == ':') rest += c;
+        if (IsAsciiDigit(c) || c == ':') rest += c;
     }
     if (rest.size() > kLongestEntry) return std::nullopt;
     const size_t colon = rest.find(':');

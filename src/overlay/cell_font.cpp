@@ -5,6 +5,7 @@
 
 #include "overlay/decimal_text.h"
 #include "overlay/double_byte.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
@@ -39,21 +40,11 @@ constexpr NamedValue kPitches[] = {
 constexpr int32_t kPixelsPerInch = 96;
 constexpr int32_t kPointsPerInch = 72;
 
-bool IsBlank(char c) {
-    return c == ' ';
-}
-
-std::string_view SkipBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
 // A name of table, after leading blanks and followed by nothing but blanks.
 template <size_t N>
 std::optional<int32_t> LookUp(const NamedValue (&table)[N], std::string_view text) {
-    text = SkipBlanks(text);
-    while (!text.empty() && IsBlank(text.back()))
+    text = SkipLeadingSpaces(text);
+    while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     for (const NamedValue& row : table) {
         if (row.name == text) return row.value;
@@ -73,7 +64,7 @@ int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator) {
 // A height or size field: "%" n scales the current value by n percent (a result of 0 becomes 1),
 // a plain number replaces it; 0 changes nothing.
 std::optional<int32_t> Measure(std::string_view field, int32_t current) {
-    field = SkipBlanks(field);
+    field = SkipLeadingSpaces(field);
     if (!field.empty() && field.front() == '%') {
         const int64_t scaled = int64_t{current} * DecimalPrefix(field.substr(1)) / 100;
         return scaled == 0 ? 1 : ClampToInt32(scaled);
@@ -135,7 +126,7 @@ void ApplyFontFields(datCellFont& font, std::string_view fields) {
                 break;
             case Face:
                 font.face = datCellFont::DefaultFace();
-                if (!SkipBlanks(text).empty()) font.face = SkipBlanks(text);
+                if (!SkipLeadingSpaces(text).empty()) font.face = SkipLeadingSpaces(text);
                 break;
             case Colour:
                 if (auto colour = ColourOf(text)) font.colour = *colour;

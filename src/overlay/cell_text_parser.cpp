@@ -10,6 +10,7 @@
 #include "overlay/double_byte.h"
 #include "overlay/gtex.h"
 #include "platform/fatal.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ constexpr size_t kMaxModelDepth = 32;
 constexpr size_t kMaxExpressionDigits = 6;
 
 constexpr std::string_view kVariablePrefix = "@ch";
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::string_view SkipBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
 
 // Where the group that starts after "(" ends: the next ")" that is not escaped, or the end.
 size_t GroupEnd(std::string_view text, size_t from) {
@@ -151,21 +138,21 @@ void cmcCellTextParser::ApplyFlagLetter(char letter, bool clear) {
 }
 
 void cmcCellTextParser::ApplyGroup(std::string_view group) {
-    if (StartsWith(group, "$")) {
+    if (group.starts_with("$")) {
         ApplyModel(group.substr(1));
-    } else if (StartsWith(group, "Color=")) {
+    } else if (group.starts_with("Color=")) {
         if (auto colour = ColourOf(group.substr(6))) m_cell.m_colour = *colour;
-    } else if (StartsWith(group, "Font=")) {
+    } else if (group.starts_with("Font=")) {
         ApplyFont(group.substr(5));
-    } else if (StartsWith(group, "%")) {
+    } else if (group.starts_with("%")) {
         ApplyBinding(group.substr(1));
-    } else if (StartsWith(group, kVariablePrefix)) {
+    } else if (group.starts_with(kVariablePrefix)) {
         ApplyVariableCommand(group);
-    } else if (StartsWith(group, "ImageIndex=")) {
+    } else if (group.starts_with("ImageIndex=")) {
         m_cell.m_imageIndex = DecimalPrefix(group.substr(11));
-    } else if (StartsWith(group, "PopupMenu=")) {
+    } else if (group.starts_with("PopupMenu=")) {
         m_cell.m_popupMenu = group.substr(10);
-    } else if (StartsWith(group, "Flag")) {
+    } else if (group.starts_with("Flag")) {
         ApplyOptionFlag(group.substr(4));
     }
     // Groups of any other kind are left for other readers of the same text.
@@ -205,26 +192,26 @@ void cmcCellTextParser::ApplyBinding(std::string_view binding) {
     const size_t labelEnd = std::min(binding.find_first_of("[:"), binding.size());
     m_cell.m_label = LabelOf(binding.substr(0, labelEnd));
     binding.remove_prefix(labelEnd);
-    if (StartsWith(binding, "[")) {
+    if (binding.starts_with("[")) {
         const size_t close = std::min(binding.find(']'), binding.size());
         const std::string_view index = binding.substr(1, close - 1);
         size_t length = 0;
         m_cell.m_index =
-            StartsWith(index, kVariablePrefix) ? Variable(index, &length) : DecimalPrefix(index);
+            index.starts_with(kVariablePrefix) ? Variable(index, &length) : DecimalPrefix(index);
         binding.remove_prefix(std::min(close + 1, binding.size()));
     }
-    if (StartsWith(binding, ":")) m_cell.m_suffix = Unescaped(binding.substr(1));
+    if (binding.starts_with(":")) m_cell.m_suffix = Unescaped(binding.substr(1));
 }
 
 void cmcCellTextParser::ApplyVariableCommand(std::string_view group) {
     // "@chN++" increments, "@chN=value" sets; blanks may follow the digit and the "=".
     size_t length = 0;
     int32_t& variable = Variable(group, &length);
-    const std::string_view command = SkipBlanks(group.substr(length));
-    if (StartsWith(command, "++")) {
+    const std::string_view command = SkipLeadingSpaces(group.substr(length));
+    if (command.starts_with("++")) {
         variable = static_cast<int32_t>(static_cast<uint32_t>(variable) + 1u);
-    } else if (StartsWith(command, "=")) {
-        variable = DecimalPrefix(SkipBlanks(command.substr(1)));
+    } else if (command.starts_with("=")) {
+        variable = DecimalPrefix(SkipLeadingSpaces(command.substr(1)));
     }
 }
 
@@ -236,8 +223,8 @@ void cmcCellTextParser::ApplyOptionFlag(std::string_view group) {
 
 int32_t& cmcCellTextParser::Variable(std::string_view text, size_t* length) {
     const size_t digit = kVariablePrefix.size();
-    if (m_variables == nullptr || !StartsWith(text, kVariablePrefix) || text.size() <= digit ||
-        !IsDigit(text[digit]) || (text.size() > digit + 1 && IsDigit(text[digit + 1])))
+    if (m_variables == nullptr || !text.starts_with(kVariablePrefix) || text.size() <= digit ||
+        !IsAsciiDigit(text[digit]) || (text.size() > digit + 1 && IsAsciiDigit(text[digit + 1])))
         FatalError("Ch No. Error");
     *length = digit + 1;
     return (*m_variables)[text[digit] - '0'];
@@ -289,7 +276,7 @@ std::string cmcCellTextParser::Expression(std::string_view text) {
     size_t length = 0;
     int64_t value = Variable(packed, &length);
     const std::string_view rest = std::string_view(packed).substr(length);
-    if (StartsWith(rest, "+")) value += DecimalPrefix(rest.substr(1));
+    if (rest.starts_with("+")) value += DecimalPrefix(rest.substr(1));
     char digits[24];
     std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
     return std::string(digits).substr(0, kMaxExpressionDigits);

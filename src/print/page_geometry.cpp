@@ -5,20 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/text_pieces.h"
+
 namespace {
 
 constexpr double kInchesPerMillimetre = 0.03937007874015748;
 constexpr int32_t kPointsPerInch = 72;
 
-std::string_view Trimmed(std::string_view field) {
-    const size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const size_t last = field.find_last_not_of(" \t");
-    return field.substr(first, last - first + 1);
-}
-
 int32_t FieldValue(std::string_view field) {
-    field = Trimmed(field);
+    field = TrimSpacesAndTabs(field);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size() || value < 0) return 0;

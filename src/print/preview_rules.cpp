@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/text_pieces.h"
+
 namespace {
 
 constexpr char kBackspace = 8;
@@ -13,12 +15,6 @@ constexpr int32_t kLeft = 37;
 constexpr int32_t kUp = 38;
 constexpr int32_t kRight = 39;
 constexpr int32_t kDown = 40;
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 int32_t& SizeAt(std::vector<int32_t>& sizes, int32_t index) {
     return sizes[static_cast<size_t>(index)];
@@ -66,7 +62,7 @@ void clsPreviewNavigation::GoTo(int32_t page) {
 }
 
 bool clsPreviewNavigation::GoToTyped(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimSpacesAndTabs(text);
     int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;

@@ -29,10 +29,6 @@ constexpr std::array<const char*, 8> kConditions = {"OnlyVolt",
                                                     "Only_NotMobileUsa1Model",
                                                     "Only_NoiseCancelON"};
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool IsBankCategory(int32_t category) {
     return category == CT_IntCh || category == CT_UsaCh || category == CT_CanCh;
 }
@@ -75,7 +71,7 @@ bool iuiSheet::IsUsableView() const {
 }
 
 void iuiSheet::ApplyStyleSetting(std::string_view group) {
-    if (!StartsWith(group, "WithUsable")) {
+    if (!group.starts_with("WithUsable")) {
         cuiSheet::ApplyStyleSetting(group);
         return;
     }
@@ -112,13 +108,13 @@ int32_t iuiSheet::ChannelLoopCount() const {
 void iuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
     for (const char* condition : kConditions) {
         const std::string_view name = condition;
-        if (!StartsWith(group, name)) continue;
+        if (!group.starts_with(name)) continue;
         const std::string_view rest = group.substr(name.size());
         if (!rest.empty() && rest[0] != ' ') continue;  // a longer name
         if (!ConditionHolds(name)) SkipLines(DecimalPrefix(rest));
         return;
     }
-    if (StartsWith(group, "LoopFrom")) {
+    if (group.starts_with("LoopFrom")) {
         std::string_view count = group.substr(8);
         while (!count.empty() && count[0] == ' ')
             count.remove_prefix(1);

@@ -18,13 +18,9 @@ constexpr int32_t kFitHeightPadding = 2;
 constexpr int64_t kMaxRows = 1 << 16;
 constexpr int64_t kMaxCells = 1 << 21;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The value after "name=" of a setting group, or none when the group is not that setting.
 std::optional<std::string_view> SettingValue(std::string_view group, std::string_view name) {
-    if (!StartsWith(group, name)) return std::nullopt;
+    if (!group.starts_with(name)) return std::nullopt;
     std::string_view rest = group.substr(name.size());
     if (rest.empty() || rest[0] != '=') return std::nullopt;
     return rest.substr(1);
@@ -209,9 +205,9 @@ void cuiSheet::ApplyStyleSetting(std::string_view group) {
         m_printFontRatio = DecimalPrefix(*ratio);
     } else if (auto mode = SettingValue(group, "MultiSelect")) {
         m_multiSelect = *mode == "Cell" ? 1 : *mode == "Line" ? 2 : 0;
-    } else if (StartsWith(group, "ColSizing")) {
+    } else if (group.starts_with("ColSizing")) {
         SetFlag(kColSizing, true);
-    } else if (StartsWith(group, "ColorSelectLine")) {
+    } else if (group.starts_with("ColorSelectLine")) {
         SetFlag(kColorSelectLine, true);
     }
 }
@@ -292,13 +288,13 @@ void cuiSheet::StartLoop(int32_t lineNumber, int32_t count) {
 }
 
 void cuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
-    if (StartsWith(group, "LoopFrom")) {
+    if (group.starts_with("LoopFrom")) {
         StartLoop(lineNumber, DecimalPrefix(group.substr(8)));
-    } else if (StartsWith(group, "LoopTo")) {
+    } else if (group.starts_with("LoopTo")) {
         if (m_loopStart != kNone) m_loopEnd = lineNumber;
-    } else if (StartsWith(group, "SelectON")) {
+    } else if (group.starts_with("SelectON")) {
         m_selectOn = true;
-    } else if (StartsWith(group, "SelectOFF")) {
+    } else if (group.starts_with("SelectOFF")) {
         m_selectOn = false;
     }
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kUsageStatus = 64;
-constexpr int kNotAppliedStatus = 22;
-
 class CliCells : public testing::Test {
 protected:
     CliCells() {

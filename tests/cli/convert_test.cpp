@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNotAppliedStatus = 22;
-
 class CliConvert : public testing::Test {
 protected:
     CliConvert() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kUsageStatus = 64;
-
 class CliFrame : public testing::Test {
 protected:
     datCliRun Run(const std::vector<std::string>& arguments) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kUsageStatus = 64;
-
 class CliPrint : public testing::Test {
 protected:
     CliPrint() {

@@ -4,15 +4,10 @@
 
 #include <cstdlib>
 
+#include "support/fake_port_source.h"
 #include "support/test_paths.h"
 
 namespace {
-
-class FakePortSource : public cmcPortInfoSource {
-public:
-    std::vector<datPortInfo> AvailablePorts() const override { return ports; }
-    std::vector<datPortInfo> ports;
-};
 
 using Texts = std::vector<std::string>;
 

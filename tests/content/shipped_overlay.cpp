@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t kModelCode = 0x3338;
-constexpr int32_t kSubCode = 0x0001;
+constexpr int32_t kFileModelCode = 0x3338;
+constexpr int32_t kFileSubCode = 0x0001;
 
 bool IsEndOfSection(const std::string& line) {
     return !line.empty() && line[0] == '#';
@@ -114,8 +114,8 @@ clsShippedHost::~clsShippedHost() {
 bool clsShippedHost::LoadInitialImage(int32_t modelType) {
     cmcClnFile file;
     file.SetImage(image);
-    file.SetModelCode(kModelCode);
-    file.SetSubCode(kSubCode);
+    file.SetModelCode(kFileModelCode);
+    file.SetSubCode(kFileSubCode);
     file.SetMapRevisionCheck([](int32_t revision) { return revision == 2; });
     const std::string path =
         BinPath(m_overlay.store.GetLine("GI_App_InitialFile", modelType)).string();

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kByteShift = 18;
+constexpr int32_t kBitsDialogByteShift = 18;
 
 TEST(BitsDialogLayout, TheSheetOverCancelAtTheRightAndOkEightPixelsLeftOfIt) {
     const clsBitsDialogLayout layout = LayOutBitsDialog(300, 40, {80, 26});
@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<cuiBitsSheet> Make(uint8_t byte, clsBitMark mark) {
         auto sheet = std::make_unique<cuiBitsSheet>(grid, builtIn, kBitsSheetKey, measure,
                                                     clsSheetServices{}, &owner,
-                                                    uint32_t{byte} << kByteShift, mark);
+                                                    uint32_t{byte} << kBitsDialogByteShift, mark);
         sheet->Build();
         return sheet;
     }
@@ -78,8 +78,8 @@ TEST_F(BitsSheetTest, SpaceTogglesBitSevenAndRepaintsItsCell) {
     ASSERT_TRUE(sheet->SelectCell(0, 1));
     grid.ForgetRepaints();
     sheet->KeyPress(' ');
-    EXPECT_EQ(sheet->Value() >> kByteShift, 0x85u);
-    EXPECT_EQ(sheet->Bits().CommitText(), std::to_string(0x85u << kByteShift));
+    EXPECT_EQ(sheet->Value() >> kBitsDialogByteShift, 0x85u);
+    EXPECT_EQ(sheet->Bits().CommitText(), std::to_string(0x85u << kBitsDialogByteShift));
     EXPECT_TRUE(grid.invalidated.count({0, 1}) == 1 || grid.invalidatedAll > 0);
     // A double-click on bit 0 (its first press makes it current) clears it; other keys toggle
     // nothing.
@@ -87,10 +87,10 @@ TEST_F(BitsSheetTest, SpaceTogglesBitSevenAndRepaintsItsCell) {
     sheet->MouseDown(bit0.left + 2, bit0.top + 2, false, 0);
     sheet->MouseUp(bit0.left + 2, bit0.top + 2, false);
     sheet->DoubleClick(bit0.left + 2, bit0.top + 2);
-    EXPECT_EQ(sheet->Value() >> kByteShift, 0x84u);
+    EXPECT_EQ(sheet->Value() >> kBitsDialogByteShift, 0x84u);
     sheet->KeyPress('x');
     sheet->KeyPress('\r');
-    EXPECT_EQ(sheet->Value() >> kByteShift, 0x84u);
+    EXPECT_EQ(sheet->Value() >> kBitsDialogByteShift, 0x84u);
 }
 
 TEST_F(BitsSheetTest, InCheckMarkModeASetBitIsDrawnNotWritten) {

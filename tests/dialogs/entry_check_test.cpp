@@ -12,7 +12,7 @@ struct CheckCase {
     bool passes;
 };
 
-const CheckCase kCases[] = {
+const CheckCase kEntryCheckCases[] = {
     // dates, "yyyy/mm/dd" in every date mode
     {clsEntryMode::kDate, "2026/12/11", true},
     {clsEntryMode::kDateMonthFirst, "2026/01/31", true},
@@ -131,7 +131,7 @@ const CheckCase kCases[] = {
 };
 
 TEST(EntryCheck, AcceptsOnlyRealDatesTimesAndPositions) {
-    for (const CheckCase& c : kCases) {
+    for (const CheckCase& c : kEntryCheckCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << c.text);
         EXPECT_EQ(PassesEntryCheck(c.text, c.mode), c.passes);
     }

@@ -15,7 +15,7 @@ struct PlacementCase {
     clsWindowPlace expected;
 };
 
-const PlacementCase kCases[] = {
+const PlacementCase kPlacementCases[] = {
     {"below the cell, 8 pixels in", {100, 200, 180, 218}, 150, 60, {108, 218}},
     {"exactly reaching the bottom stays below", {100, 600, 180, 618}, 150, 150, {108, 618}},
     {"too low: above when there is more room", {100, 700, 180, 718}, 150, 100, {108, 600}},
@@ -43,7 +43,7 @@ const PlacementCase kCases[] = {
 };
 
 TEST(WindowPlacement, FollowsTheCellAndTheWorkArea) {
-    for (const PlacementCase& c : kCases) {
+    for (const PlacementCase& c : kPlacementCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaceNextToCell(c.cell, c.width, c.height, kWorkArea), c.expected);
     }

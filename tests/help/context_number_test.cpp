@@ -14,7 +14,7 @@ namespace {
 
 // Labels named once, twice, without a number, with an empty or a wrong number; a label after the
 // section's "#" (in the next section) belongs to no topic.
-const std::vector<std::string> kHelpOverlay = {
+const std::vector<std::string> kContextNumberOverlay = {
     "#GI_AppItem_Topic_ID",
     "CL_ChList_Simp\tmode.html",
     "CL_ChList_Poc\tpower.html\tignored",
@@ -43,7 +43,7 @@ const std::vector<std::string> kHelpOverlay = {
 
 class ContextNumbers : public testing::Test {
 protected:
-    void SetUp() override { m_help.SetSourceLines(kHelpOverlay); }
+    void SetUp() override { m_help.SetSourceLines(kContextNumberOverlay); }
     cmcHelpGTex m_help;
 };
 

@@ -13,20 +13,12 @@
 #include "dialogs/bits_sheet.h"
 #include "model/cell_call.h"
 #include "sheets/qt/qt_grid.h"
+#include "support/committed_texts.h"
 #include "support/qt/qt_events.h"
 
 namespace {
 
 constexpr int32_t kByteShift = 18;
-
-// The texts the engine was handed to commit.
-std::vector<std::string> g_committed;
-
-int32_t RecordingEngine(indActiveCell&, cmcCellCapsule& capsule, bool) {
-    if (capsule.mode == clsMode::kCommitted && capsule.ownerCapsule != nullptr)
-        g_committed.push_back(capsule.ownerCapsule->inputText);
-    return 0;
-}
 
 std::string ByteText(uint32_t byte) {
     return std::to_string(byte << kByteShift);
@@ -35,7 +27,7 @@ std::string ByteText(uint32_t byte) {
 class BitsDialogTest : public testing::Test {
 protected:
     BitsDialogTest() {
-        g_committed.clear();
+        CommittedTexts().clear();
         store.SetSourceFile(std::string(KTV_SOURCE_DIR) + "/data/KTV818X.OVL");
         SetMainGTex(&store);
         owner.rectangle = &rect;
@@ -48,7 +40,7 @@ protected:
     cuiFBitsR* Open(uint8_t byte, clsBitMark mark = clsBitMark::Letter, QWidget* on = nullptr) {
         cuiFBitsR* dialog =
             cuiFBitsR::Open(owner, on != nullptr ? on : &host, uint32_t{byte} << kByteShift,
-                            std::nullopt, {&store, &events, nullptr, &RecordingEngine}, mark);
+                            std::nullopt, {&store, &events, nullptr, &RecordCommittedText}, mark);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         return dialog;
     }
@@ -80,7 +72,7 @@ TEST_F(BitsDialogTest, TogglingBitSevenOfTheByteAndOkCommitsTheNewValue) {
     EXPECT_EQ(dialog->Sheet().Value(), 0x85u << kByteShift);
     dialog->grab().save("/tmp/d2/f_bits_r.png");
     QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
-    EXPECT_EQ(g_committed, std::vector<std::string>{ByteText(0x85)});
+    EXPECT_EQ(CommittedTexts(), std::vector<std::string>{ByteText(0x85)});
     EXPECT_TRUE(Gone(dialog));
 }
 
@@ -99,12 +91,12 @@ TEST_F(BitsDialogTest, EnterCommitsAndEscapeOrCancelDoNot) {
         {"closing", [](cuiFBitsR& d) { d.close(); }, {ByteText(0x04)}},
     };
     for (const Case& c : cases) {
-        g_committed.clear();
+        CommittedTexts().clear();
         QPointer<cuiFBitsR> dialog = Open(0x05);
         dialog->Grid().MoveCurrent(7, 1, true);
         QTest::keyClick(&dialog->Grid(), Qt::Key_Space);  // bit 0 off
         c.finish(*dialog);
-        EXPECT_EQ(g_committed, c.committed) << c.what;
+        EXPECT_EQ(CommittedTexts(), c.committed) << c.what;
         EXPECT_TRUE(Gone(dialog)) << c.what;
     }
 }
@@ -113,7 +105,7 @@ TEST_F(BitsDialogTest, ClickingElsewhereCommitsOnce) {
     QPointer<cuiFBitsR> dialog = Open(0x01);
     QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(-30, -30));
     EXPECT_TRUE(Gone(dialog));
-    EXPECT_EQ(g_committed, std::vector<std::string>{ByteText(0x01)});
+    EXPECT_EQ(CommittedTexts(), std::vector<std::string>{ByteText(0x01)});
 }
 
 TEST_F(BitsDialogTest, TheHostGoingAwayClosesWithoutCommitting) {
@@ -122,7 +114,7 @@ TEST_F(BitsDialogTest, TheHostGoingAwayClosesWithoutCommitting) {
     QPointer<cuiFBitsR> dialog = Open(0x01, clsBitMark::Letter, child);
     delete child;
     EXPECT_TRUE(Gone(dialog));
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(CommittedTexts().empty());
 }
 
 TEST_F(BitsDialogTest, ACheckMarkIsDrawnInASetBitsCell) {

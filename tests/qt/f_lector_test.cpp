@@ -22,12 +22,12 @@
 namespace {
 
 // The indexes of the entries the list committed.
-std::vector<int32_t> g_committed;
+std::vector<int32_t> g_committedIndexes;
 
 // Answers every cell with its caption and records what a list commits to its owner.
 int32_t CaptionEngine(indActiveCell&, cmcCellCapsule& capsule, bool) {
     if (capsule.mode == clsMode::kCommitted && capsule.ownerCapsule != nullptr) {
-        g_committed.push_back(capsule.ownerCapsule->cell->GetIndex());
+        g_committedIndexes.push_back(capsule.ownerCapsule->cell->GetIndex());
         return 0;
     }
     if (capsule.cell != nullptr) capsule.displayText = capsule.cell->GetCaption();
@@ -60,7 +60,7 @@ std::vector<std::string> OverlayWithLongList() {
 class SelectionListTest : public testing::Test {
 protected:
     SelectionListTest() {
-        g_committed.clear();
+        g_committedIndexes.clear();
         store.SetSourceLines(lines);  // the store reads them where they are
         SetMainGTex(&store);
         owner.rectangle = &rect;
@@ -123,10 +123,10 @@ TEST_F(SelectionListTest, HoverSelectsAndReleasingTheButtonCommitsAndCloses) {
                       Qt::NoModifier);
     QApplication::sendEvent(viewport, &hover);
     EXPECT_EQ(list->Grid().Row(), 1);
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(g_committedIndexes.empty());
     QTest::mousePress(viewport, Qt::LeftButton, {}, CentreOf(list, 1));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, CentreOf(list, 1));
-    EXPECT_EQ(g_committed, std::vector<int32_t>{1});
+    EXPECT_EQ(g_committedIndexes, std::vector<int32_t>{1});
     EXPECT_TRUE(Gone(list));
 }
 
@@ -137,11 +137,11 @@ TEST_F(SelectionListTest, KeysCommitOrCancel) {
     };
     for (const Case& c :
          {Case{Qt::Key_Return, {0}}, Case{Qt::Key_Enter, {0}}, Case{Qt::Key_Escape, {}}}) {
-        g_committed.clear();
+        g_committedIndexes.clear();
         QPointer<cuiFlector> list = Open(kOnOff, 1);
         QTest::keyClick(&list->Grid(), Qt::Key_Up);
         QTest::keyClick(&list->Grid(), c.key);
-        EXPECT_EQ(g_committed, c.committed) << c.key;
+        EXPECT_EQ(g_committedIndexes, c.committed) << c.key;
         EXPECT_TRUE(Gone(list)) << c.key;
     }
 }
@@ -150,8 +150,8 @@ TEST_F(SelectionListTest, DoubleClickCommitsTheEntry) {
     QPointer<cuiFlector> list = Open(kOnOff, 0);
     QWidget* viewport = list->Grid().viewport();
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, CentreOf(list, 0));
-    ASSERT_FALSE(g_committed.empty());
-    EXPECT_EQ(g_committed.front(), 0);
+    ASSERT_FALSE(g_committedIndexes.empty());
+    EXPECT_EQ(g_committedIndexes.front(), 0);
     EXPECT_TRUE(Gone(list));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SelectionListTest, AValueOutsideTheListStillOpensWithEveryEntry) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->Grid().RowCount(), 2);
     EXPECT_EQ(list->Sheet().Paint(0, 1).lines.at(0).text, "ON");
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(g_committedIndexes.empty());
     list->close();
 }
 
@@ -210,14 +210,14 @@ TEST_F(SelectionListTest, ClosesWithoutCommittingWhenTheHostGoesOrACommandRuns) 
                             {&store, &events, nullptr, &CaptionEngine});
     delete child;
     EXPECT_TRUE(Gone(list));
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(g_committedIndexes.empty());
 }
 
 TEST_F(SelectionListTest, ClickingElsewhereClosesTheList) {
     QPointer<cuiFlector> list = Open(kOnOff, 0);
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_TRUE(Gone(list));
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(g_committedIndexes.empty());
 }
 
 TEST(CellHost, IsTheViewportOfTheAskingGridOnScreen) {

@@ -14,22 +14,14 @@
 #include "model/position_codec.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
+#include "support/committed_texts.h"
 
 namespace {
-
-// The texts the engine was handed to commit.
-std::vector<std::string> g_committed;
-
-int32_t RecordingEngine(indActiveCell&, cmcCellCapsule& capsule, bool) {
-    if (capsule.mode == clsMode::kCommitted && capsule.ownerCapsule != nullptr)
-        g_committed.push_back(capsule.ownerCapsule->inputText);
-    return 0;
-}
 
 class EntryDialogTest : public testing::Test {
 protected:
     EntryDialogTest() {
-        g_committed.clear();
+        CommittedTexts().clear();
         store.SetSourceFile(std::string(KTV_SOURCE_DIR) + "/data/KTV818X.OVL");
         cell.ParseCell("{(%CT_Waypoint.CL_Waypt_Lat[0])}", nullptr, nullptr);
         host.setGeometry(100, 100, 400, 300);
@@ -43,7 +35,7 @@ protected:
         owner.rectangle = &rect;
         owner.requestCode = code;
         cuiFTextGps* dialog =
-            cuiFTextGps::Open(owner, value, mode, &host, {&store, &events, &RecordingEngine});
+            cuiFTextGps::Open(owner, value, mode, &host, {&store, &events, &RecordCommittedText});
         if (dialog != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         }
@@ -101,7 +93,7 @@ const RoundTrip kRoundTrips[] = {
 TEST_F(EntryDialogTest, EveryModeTypesAndCommitsTheEnginesValueText) {
     for (const RoundTrip& r : kRoundTrips) {
         SCOPED_TRACE(r.mode);
-        g_committed.clear();
+        CommittedTexts().clear();
         cuiFTextGps* dialog = OpenDialog(r.value, r.mode);
         ASSERT_NE(dialog, nullptr);
         QPointer<cuiFTextGps> alive(dialog);
@@ -109,7 +101,7 @@ TEST_F(EntryDialogTest, EveryModeTypesAndCommitsTheEnginesValueText) {
         QTest::keyClicks(dialog->Edit(), QString::fromLatin1(r.typed));
         EXPECT_TRUE(dialog->OkButton()->isEnabled());
         QTest::keyClick(dialog->Edit(), Qt::Key_Return);
-        EXPECT_EQ(g_committed, std::vector<std::string>{r.committed});
+        EXPECT_EQ(CommittedTexts(), std::vector<std::string>{r.committed});
         EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));  // closed and gone
     }
 }
@@ -125,8 +117,8 @@ TEST_F(EntryDialogTest, APositionComesBackAsTheValueTheEngineReads) {
     QTest::keyClick(dialog->Edit(), Qt::Key_Backspace);
     QTest::keyClicks(dialog->Edit(), "n");
     dialog->OkButton()->click();
-    ASSERT_EQ(g_committed.size(), 1u);
-    EXPECT_EQ(ParsePositionDialogText(g_committed[0], clsAxis::Latitude), -kValue);
+    ASSERT_EQ(CommittedTexts().size(), 1u);
+    EXPECT_EQ(ParsePositionDialogText(CommittedTexts()[0], clsAxis::Latitude), -kValue);
 }
 
 TEST_F(EntryDialogTest, InvalidEntriesKeepOkDisabledAndEnterDoesNothing) {
@@ -150,16 +142,16 @@ TEST_F(EntryDialogTest, InvalidEntriesKeepOkDisabledAndEnterDoesNothing) {
     };
     for (const Invalid& c : invalid) {
         SCOPED_TRACE(c.name);
-        g_committed.clear();
+        CommittedTexts().clear();
         cuiFTextGps* dialog = OpenDialog(c.value, c.mode);
         EXPECT_TRUE(dialog->OkButton()->isEnabled());
         QTest::keyClicks(dialog->Edit(), QString::fromLatin1(c.typed));
         EXPECT_FALSE(dialog->OkButton()->isEnabled());
         QTest::keyClick(dialog->Edit(), Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(g_committed.empty());
+        EXPECT_TRUE(CommittedTexts().empty());
         dialog->CancelButton()->click();
-        EXPECT_TRUE(g_committed.empty());
+        EXPECT_TRUE(CommittedTexts().empty());
     }
 }
 
@@ -171,12 +163,12 @@ TEST_F(EntryDialogTest, ClickingOutsideCommitsAValidDateAndKeepsTheCellForAnInva
     const Outside cases[] = {{"2701", "2027/01/11"}, {"2613", "2026/12/11"}};
     for (const Outside& c : cases) {
         SCOPED_TRACE(c.typed);
-        g_committed.clear();
+        CommittedTexts().clear();
         QPointer<cuiFTextGps> dialog = OpenDialog("2026/12/11", clsEntryMode::kDate);
         QTest::keyClicks(dialog->Edit(), c.typed);
         QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, QPoint(390, 290));
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
-        EXPECT_EQ(g_committed, std::vector<std::string>{c.committed});
+        EXPECT_EQ(CommittedTexts(), std::vector<std::string>{c.committed});
     }
 }
 
@@ -187,7 +179,7 @@ TEST_F(EntryDialogTest, TypingADigitOpensTheDateWithItInPlace) {
     QTest::keyClicks(dialog->Edit(), "AB1");  // no letters where digits go
     EXPECT_EQ(Shown(dialog), "2071/12/11");
     dialog->close();
-    EXPECT_EQ(g_committed, std::vector<std::string>{"2071/12/11"});
+    EXPECT_EQ(CommittedTexts(), std::vector<std::string>{"2071/12/11"});
 }
 
 TEST_F(EntryDialogTest, EscapeAndCancelCloseWithoutCommitting) {
@@ -199,7 +191,7 @@ TEST_F(EntryDialogTest, EscapeAndCancelCloseWithoutCommitting) {
     QTest::keyClicks(cancelled->Edit(), "13");
     cancelled->CancelButton()->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cancelled.isNull(); }));
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(CommittedTexts().empty());
 }
 
 TEST_F(EntryDialogTest, EndEditingCommitsOnceAndTheHostGoingAwayDoesNot) {
@@ -208,19 +200,19 @@ TEST_F(EntryDialogTest, EndEditingCommitsOnceAndTheHostGoingAwayDoesNot) {
     events.Send(cmcEvCode::EndEditing, 0, 0);
     events.Send(cmcEvCode::EndEditing, 0, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
-    EXPECT_EQ(g_committed, std::vector<std::string>{"08:00:00"});
+    EXPECT_EQ(CommittedTexts(), std::vector<std::string>{"08:00:00"});
 
-    g_committed.clear();
+    CommittedTexts().clear();
     auto* goingHost = new QWidget;
     goingHost->show();
     owner.cell = &cell;
     owner.rectangle = &rect;
     QPointer<cuiFTextGps> orphan = cuiFTextGps::Open(
-        owner, "12:00:00", clsEntryMode::kTime, goingHost, {&store, &events, &RecordingEngine});
+        owner, "12:00:00", clsEntryMode::kTime, goingHost, {&store, &events, &RecordCommittedText});
     QTest::keyClicks(orphan->Edit(), "08");
     delete goingHost;
     EXPECT_TRUE(QTest::qWaitFor([&] { return orphan.isNull(); }));
-    EXPECT_TRUE(g_committed.empty());
+    EXPECT_TRUE(CommittedTexts().empty());
 }
 
 TEST_F(EntryDialogTest, OpensBelowTheCellWithTheFocusInTheEditAndTheOverlaysTexts) {

@@ -14,16 +14,11 @@
 #include "base/settings.h"
 #include "overlay/gtex.h"
 #include "platform/port_info.h"
+#include "support/fake_port_source.h"
 #include "support/radio_sim_process.h"
 #include "support/test_paths.h"
 
 namespace {
-
-class FakePortSource : public cmcPortInfoSource {
-public:
-    std::vector<datPortInfo> AvailablePorts() const override { return ports; }
-    std::vector<datPortInfo> ports;
-};
 
 // The dialog with its error box counted instead of shown.
 class TestPortDialog : public cuiPortDialog {

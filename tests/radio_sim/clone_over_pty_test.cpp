@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kPort = 9;
+constexpr int kPtyPort = 9;
 constexpr uint32_t kOperationLimitMs = 60000;
 
 uint8_t RadioPattern(int32_t address) {
@@ -67,14 +67,14 @@ protected:
     void StartSim(std::vector<std::string> arguments = {}) {
         arguments.insert(arguments.end(),
                          {"--image", m_radioFile, "--save-written", m_writtenFile});
-        m_sim = std::make_unique<RadioSimProcess>(m_folder.path(), kPort, arguments);
+        m_sim = std::make_unique<RadioSimProcess>(m_folder.path(), kPtyPort, arguments);
         ASSERT_TRUE(m_sim->IsReady()) << m_sim->Log();
     }
 
     void Configure(bool high) {
         m_driver.SetModel(0x3338, 0);
         m_driver.SetImageSize(kImageSize);
-        ConfigureCloneLine(m_driver, kPort, high, 0x3338);
+        ConfigureCloneLine(m_driver, kPtyPort, high, 0x3338);
     }
 
     cmcCloneDrv::Completion Record() {
@@ -116,7 +116,7 @@ protected:
     // The port is free again: the driver closed it.
     bool PortIsFree() {
         cmcComm comm(m_serial, m_loop);
-        return comm.Open(kPort, "9600,N,8,1");
+        return comm.Open(kPtyPort, "9600,N,8,1");
     }
 
     TempFolder m_folder;
@@ -253,7 +253,7 @@ TEST_F(CloneOverPtyTest, EachInjectedFaultEndsWithItsCode) {
 
 TEST_F(CloneOverPtyTest, APortNumberWithoutADeviceEndsWithCode2) {
     StartSim();
-    m_driver.SetPort(kPort + 1 + 200, kLineProfileNormal.settings);
+    m_driver.SetPort(kPtyPort + 1 + 200, kLineProfileNormal.settings);
     m_driver.SetEcho(true);
     ASSERT_TRUE(m_driver.StartInfo(Record()));
     Finish();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kIntFlags = 0x04B0;  // the International bank's flag bytes
+constexpr int32_t kIntFlagBytes = 0x04B0;  // the International bank's flag bytes
 constexpr uint8_t kTagBit = 0x40;
 constexpr int32_t kNames = 0x0F10;  // ten bytes per channel, shared by the banks
 constexpr int32_t kDscIds = 0x22E0;
@@ -77,21 +77,21 @@ TEST(SelectionList, EnterOnTheCurrentItemCommitsToTheOwnerCellAndCloses) {
     ASSERT_EQ(tags.page->Cell(1, 5).GetIndex(), 4);
     tags.list->KeyDown(clsSheetKey::kDown, 0);
     tags.list->KeyPress('\r');
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 4) & kTagBit, kTagBit);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 4) & kTagBit, kTagBit);
     EXPECT_EQ(fixture.host.hidden, 1);
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 5) & kTagBit, 0);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 5) & kTagBit, 0);
 
     // A double-click on the current item, and a release over it, commit too.
     tags.list->KeyDown(clsSheetKey::kUp, 0);
     const clsCellRect first = tags.listGrid.CellRect(0, 0);
     tags.list->DoubleClick(first.left + 1, first.top);
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 4) & kTagBit, 0);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 4) & kTagBit, 0);
     const clsCellRect second = tags.listGrid.CellRect(0, 1);
     tags.list->MouseMove(second.left + 1, second.top);  // hovering makes the item current
     EXPECT_EQ(tags.listGrid.Row(), 1);
     tags.list->MouseDown(second.left + 1, second.top, false, 0);
     tags.list->MouseUp(second.left + 1, second.top, false);
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 4) & kTagBit, kTagBit);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 4) & kTagBit, kTagBit);
     EXPECT_EQ(fixture.host.hidden, 3);
 }
 
@@ -101,7 +101,7 @@ TEST(SelectionList, EscapeClosesWithoutCommitting) {
     tags.list->KeyDown(clsSheetKey::kDown, 0);
     tags.list->KeyDown(clsSheetKey::kEscape, 0);
     EXPECT_EQ(fixture.host.hidden, 1);
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 4), 0);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 4), 0);
 }
 
 TEST(SheetRequest, TypingOpensTheEditorAndCommittingWritesTheImage) {
@@ -199,7 +199,7 @@ TEST(SheetRequest, EngineRepaintsReachTheGrid) {
     ASSERT_EQ(fixture.grid.Col(), 1);
     sheet->KeyPress(' ');
     EXPECT_TRUE(fixture.grid.invalidated.count({1, 1}) || fixture.grid.invalidatedAll > 0);
-    EXPECT_EQ(fixture.image.GetByte(kIntFlags + 0) & kTagBit, kTagBit);
+    EXPECT_EQ(fixture.image.GetByte(kIntFlagBytes + 0) & kTagBit, kTagBit);
 }
 
 TEST(SheetRequest, TheActiveCellQueryIsAnsweredWithTheCurrentBinding) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// Exit statuses as the program's help documents them.
+constexpr int kUsageStatus = 64;       // a wrong command line
+constexpr int kNotAppliedStatus = 22;  // some cells were refused or clamped
+
 // What one run of the command-line program gave.
 struct datCliRun {
     int status = -1;  // the exit status; -1 when it did not exit normally

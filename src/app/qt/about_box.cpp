@@ -6,16 +6,9 @@
 
 #include "app/about_layout.h"
 #include "app/qt/frame_look.h"
+#include "dialogs/qt/qt_rect.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
-
-namespace {
-
-QRect ToQRect(const cmcRect& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-}  // namespace
 
 cuiQtAboutBox::cuiQtAboutBox(cmcGTex& store, const QIcon& icon, QWidget* mainWindow, cmcHost& host,
                              std::function<void(char)> onKey)
@@ -39,9 +32,9 @@ cuiQtAboutBox::cuiQtAboutBox(cmcGTex& store, const QIcon& icon, QWidget* mainWin
 
     const datAboutLayout layout = AboutLayout(kAboutIconSize, kAboutIconSize, m_label->width(),
                                               m_label->height(), m_button->sizeHint().height());
-    m_icon->setGeometry(ToQRect(layout.icon));
+    m_icon->setGeometry(QRectOf(layout.icon));
     m_label->move(layout.labelLeft, layout.labelTop);
-    m_button->setGeometry(ToQRect(layout.button));
+    m_button->setGeometry(QRectOf(layout.button));
     setFixedSize(layout.clientWidth, layout.clientHeight);
 
     const QRect main = mainWindow->frameGeometry();

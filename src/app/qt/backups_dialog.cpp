@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/list_columns.h"
+#include "app/qt/text_label.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
@@ -19,16 +20,8 @@
 namespace {
 
 // The smallest the dialog is made: room for the folder line and a few backups.
-constexpr int kMinimumWidth = 520;
-constexpr int kMinimumHeight = 260;
-
-QLabel* TextLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
+constexpr int kBackupsMinimumWidth = 520;
+constexpr int kBackupsMinimumHeight = 260;
 
 }  // namespace
 
@@ -41,10 +34,10 @@ cuiQtBackupsDialog::cuiQtBackupsDialog(const datBackupList& list, const QFont& f
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* folder = new QHBoxLayout;
-    QLabel* folderLabel = TextLabel(FromCoreText(list.folderLabel), this);
+    QLabel* folderLabel = WrappedTextLabel(FromCoreText(list.folderLabel), this);
     folderLabel->setWordWrap(false);
     folder->addWidget(folderLabel);
-    QLabel* folderPath = TextLabel(FromCorePath(list.folder), this);
+    QLabel* folderPath = WrappedTextLabel(FromCorePath(list.folder), this);
     folderPath->setAccessibleName(folderLabel->text());
     folder->addWidget(folderPath, 1);
     layout->addLayout(folder);
@@ -72,7 +65,7 @@ cuiQtBackupsDialog::cuiQtBackupsDialog(const datBackupList& list, const QFont& f
     layout->addWidget(m_list, 1);
     if (!list.emptyMessage.empty()) {
         m_list->hide();
-        m_empty = TextLabel(FromCoreText(list.emptyMessage), this);
+        m_empty = WrappedTextLabel(FromCoreText(list.emptyMessage), this);
         m_empty->setAlignment(Qt::AlignCenter);
         layout->addWidget(m_empty, 1);
         // The focus starts on Close: a screen reader hears why there is nothing to open.
@@ -106,7 +99,7 @@ cuiQtBackupsDialog::cuiQtBackupsDialog(const datBackupList& list, const QFont& f
     const clsWindowSize size =
         FitListWindow(std::max(hint.width(), hint.width() - listHint.width() + listWidth),
                       hint.height() - listHint.height() + (m_list->isHidden() ? 0 : listHeight),
-                      kMinimumWidth, kMinimumHeight, workArea);
+                      kBackupsMinimumWidth, kBackupsMinimumHeight, workArea);
     resize(size.width, size.height);
     const QRect owner = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect();
     const clsWindowPlace place = CentreOverOwner(owner.isValid() ? CoreRectOf(owner) : workArea,

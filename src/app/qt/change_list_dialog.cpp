@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/list_columns.h"
+#include "app/qt/text_label.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr int kColumnCount = 4;
 // The smallest the dialog is made: room for the headline and a few rows.
-constexpr int kMinimumWidth = 560;
-constexpr int kMinimumHeight = 240;
+constexpr int kChangeListMinimumWidth = 560;
+constexpr int kChangeListMinimumHeight = 240;
 
 QStyle::StandardPixmap PixmapOf(cmcMessageIcon icon) {
     switch (icon) {
@@ -44,14 +45,6 @@ QLabel* IconLabel(QStyle::StandardPixmap pixmap, QWidget* parent) {
     return label;
 }
 
-QLabel* TextLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 QFrame* MakeBanner(const std::vector<std::string>& warnings, QWidget* parent) {
     auto* banner = new QFrame(parent);
     banner->setObjectName(QStringLiteral("warningBanner"));
@@ -66,7 +59,7 @@ QFrame* MakeBanner(const std::vector<std::string>& warnings, QWidget* parent) {
     auto* texts = new QVBoxLayout;
     QStringList lines;
     for (const std::string& warning : warnings) {
-        QLabel* text = TextLabel(FromCoreText(warning), banner);
+        QLabel* text = WrappedTextLabel(FromCoreText(warning), banner);
         QFont bold = text->font();
         bold.setBold(true);
         text->setFont(bold);
@@ -94,10 +87,10 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
 
     auto* head = new QHBoxLayout;
     head->addWidget(IconLabel(PixmapOf(list.icon), this));
-    m_headline = TextLabel(FromCoreText(list.headline), this);
+    m_headline = WrappedTextLabel(FromCoreText(list.headline), this);
     head->addWidget(m_headline, 1);
     if (!list.countText.empty()) {
-        QLabel* count = TextLabel(FromCoreText(list.countText), this);
+        QLabel* count = WrappedTextLabel(FromCoreText(list.countText), this);
         count->setWordWrap(false);
         count->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         head->addWidget(count);
@@ -180,9 +173,10 @@ void cuiQtChangeListDialog::FitAndPlace(QWidget* mainWindow, const cmcRect& work
     const int listHeight = m_list->header()->sizeHint().height() + rows * rowHeight + frame;
     const QSize hint = sizeHint();
     const QSize listHint = m_list->sizeHint();
-    const clsWindowSize size = FitListWindow(
-        std::max(hint.width(), hint.width() - listHint.width() + listWidth),
-        hint.height() - listHint.height() + listHeight, kMinimumWidth, kMinimumHeight, workArea);
+    const clsWindowSize size =
+        FitListWindow(std::max(hint.width(), hint.width() - listHint.width() + listWidth),
+                      hint.height() - listHint.height() + listHeight, kChangeListMinimumWidth,
+                      kChangeListMinimumHeight, workArea);
     resize(size.width, size.height);
     const QRect owner = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect();
     const clsWindowPlace place = CentreOverOwner(owner.isValid() ? CoreRectOf(owner) : workArea,

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
-constexpr int kImageSize = 16;
+constexpr int kTreeImageSize = 16;
 constexpr const char* kTreeKey = "GI_Tree_Main";
 }  // namespace
 
@@ -20,7 +20,7 @@ cuiQtTreeView::cuiQtTreeView(const cuiQtFrameImages& images, QWidget* parent)
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setIconSize(QSize(kImageSize, kImageSize));
+    setIconSize(QSize(kTreeImageSize, kTreeImageSize));
     setUniformRowHeights(true);
     // Long page names scroll sideways rather than lose their ends.
     setTextElideMode(Qt::ElideNone);

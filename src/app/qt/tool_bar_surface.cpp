@@ -10,7 +10,7 @@
 
 namespace {
 // The toolbar's buttons draw their images at this size in device-independent pixels.
-constexpr int kImageSize = 24;
+constexpr int kToolImageSize = 24;
 constexpr int kIndent = 4;
 }  // namespace
 
@@ -27,7 +27,7 @@ QToolBar* cuiQtToolBarSurface::CurrentRow() {
         auto* row = new QToolBar(this);
         row->setMovable(false);
         row->setFloatable(false);
-        row->setIconSize(QSize(kImageSize, kImageSize));
+        row->setIconSize(QSize(kToolImageSize, kToolImageSize));
         row->setToolButtonStyle(Qt::ToolButtonIconOnly);
         // The toolbar breaks its rows itself; a row that does not fit scrolls, it never wraps.
         row->setStyleSheet(QStringLiteral("QToolBar { border: none; }"));

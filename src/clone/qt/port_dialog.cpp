@@ -15,6 +15,7 @@
 #include "clone/port_enumeration.h"
 #include "clone/qt/dialog_text_measure.h"
 #include "dialogs/qt/dialog_font.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "overlay/gtex.h"
@@ -39,10 +40,6 @@ std::vector<std::string> LinesOf(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
     return lines;
-}
-
-QRect RectOf(const clsBox& box) {
-    return {box.left, box.top, box.width, box.height};
 }
 
 }  // namespace
@@ -83,16 +80,16 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     setWindowTitle(FromCoreText(texts.caption));
     m_notice->setTextFormat(Qt::PlainText);  // an "&" or "<" shows as typed
     m_notice->setText(FromCoreText(notice));
-    m_notice->setGeometry(RectOf(m_layout.notice));
+    m_notice->setGeometry(QRectOf(m_layout.notice));
 
     const QString portText = QString::number(settings.comPort);
-    m_edit->setGeometry(RectOf(m_layout.edit));
+    m_edit->setGeometry(QRectOf(m_layout.edit));
     m_edit->setMaxLength(kMaxPortChars);
     m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_edit->setText(portText);
     m_edit->setVisible(mode == clsPortDialogMode::Number);
 
-    m_list->setGeometry(RectOf(m_layout.list));
+    m_list->setGeometry(QRectOf(m_layout.list));
     m_list->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (m_list->isEditable()) {
         m_list->lineEdit()->setMaxLength(kMaxPortChars);
@@ -107,8 +104,8 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
 
     m_ok->setText(FromCoreText(texts.okText));
     m_cancel->setText(FromCoreText(store.GetLine(kButtonsKey, 1)));
-    m_ok->setGeometry(RectOf(m_layout.ok));
-    m_cancel->setGeometry(RectOf(m_layout.cancel));
+    m_ok->setGeometry(QRectOf(m_layout.ok));
+    m_cancel->setGeometry(QRectOf(m_layout.cancel));
     m_ok->setDefault(true);
     m_cancel->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &cuiPortDialog::AcceptAnswer);

@@ -12,16 +12,13 @@
 
 #include "clone/clone_progress.h"
 #include "dialogs/progress_window_layout.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
-
-QRect RectOf(const clsBox& box) {
-    return {box.left, box.top, box.width, box.height};
-}
 
 // The share done that a screen reader announces, from the filled segments (the count runs to 33
 // when every byte has moved).
@@ -73,9 +70,9 @@ cuiProgressWindow::cuiProgressWindow(QWidget* mainWindow, const datProgressTexts
 
     const QSize button = m_cancel->sizeHint();
     const clsProgressWindowLayout layout = LayOutProgressWindow(button.width(), button.height());
-    m_panel->setGeometry(RectOf(layout.panel));
+    m_panel->setGeometry(QRectOf(layout.panel));
     m_box->setGeometry(m_panel->contentsRect());
-    m_cancel->setGeometry(RectOf(layout.cancel));
+    m_cancel->setGeometry(QRectOf(layout.cancel));
     setFixedSize(layout.width, layout.height);
     SetFilledSegments(0);
 }

@@ -13,6 +13,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/dialog_sheet_grid.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/sheet_size.h"
 #include "dialogs/window_placement.h"
@@ -22,10 +23,6 @@
 namespace {
 
 constexpr int kBevel = 2;
-
-QRect ToQRect(const clsBox& box) {
-    return {box.left, box.top, box.width, box.height};
-}
 
 // A tick in the middle of the cell, in the cell's text colour.
 void DrawCheckMark(QPainter& painter, const clsCellRect& cell, const QColor& colour) {
@@ -104,9 +101,9 @@ cuiFBitsR::cuiFBitsR(const cmcCellCapsule& owner, QWidget* host, uint32_t value,
                              2 * metrics.height()};
     const clsSheetSize sheet = FullSheetSize(grid);
     const clsBitsDialogLayout layout = LayOutBitsDialog(sheet.width, sheet.height, button);
-    grid.setGeometry(ToQRect(layout.sheet));
-    m_ok->setGeometry(ToQRect(layout.ok));
-    m_cancel->setGeometry(ToQRect(layout.cancel));
+    grid.setGeometry(QRectOf(layout.sheet));
+    m_ok->setGeometry(QRectOf(layout.ok));
+    m_cancel->setGeometry(QRectOf(layout.cancel));
     frame->setGeometry(0, 0, layout.width, layout.height);
     setFixedSize(layout.width, layout.height);
     grid.SetTopLeft(grid.FixedCols(), grid.FixedRows());

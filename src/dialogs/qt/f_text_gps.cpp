@@ -9,6 +9,7 @@
 #include "dialogs/entry_dialog_layout.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/masked_line_edit.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "overlay/gtex.h"
@@ -18,10 +19,6 @@ namespace {
 
 // The edit's own font, whatever the dialog's font is.
 constexpr int kEditPointSize = 11;
-
-QRect ToQRect(const clsBox& box) {
-    return {box.left, box.top, box.width, box.height};
-}
 
 }  // namespace
 
@@ -65,9 +62,9 @@ cuiFTextGps::cuiFTextGps(const cmcCellCapsule& owner, const std::string& valueTe
     const cmcTextSize sample{metrics.horizontalAdvance(FromCoreText(texts.buttonSample)),
                              metrics.height()};
     const clsEntryDialogLayout layout = LayOutEntryDialog(sample, m_edit->sizeHint().height());
-    m_edit->setGeometry(ToQRect(layout.edit));
-    m_ok->setGeometry(ToQRect(layout.ok));
-    m_cancel->setGeometry(ToQRect(layout.cancel));
+    m_edit->setGeometry(QRectOf(layout.edit));
+    m_ok->setGeometry(QRectOf(layout.ok));
+    m_cancel->setGeometry(QRectOf(layout.cancel));
     frame->setGeometry(0, 0, layout.width, layout.height);
     setFixedSize(layout.width, layout.height);
     setTabOrder(m_edit, m_ok);

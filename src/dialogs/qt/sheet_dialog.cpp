@@ -8,6 +8,7 @@
 #include "dialogs/dialog_texts.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/dialog_sheet_grid.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/sheet_dialog_layout.h"
 #include "dialogs/sheet_size.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr int kBevel = 2;
-
-QRect ToQRect(const clsBox& box) {
-    return {box.left, box.top, box.width, box.height};
-}
 
 }  // namespace
 
@@ -90,12 +87,12 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
                              2 * metrics.height()};
     const clsSheetSize sheet = FullSheetSize(grid);
     const clsSheetDialogLayout layout = LayOutSheetDialog(sheet.width, sheet.height, button);
-    outer->setGeometry(ToQRect(layout.panel));
+    outer->setGeometry(QRectOf(layout.panel));
     inner->setGeometry(layout.sheet.left - kBevel, layout.sheet.top - kBevel,
                        layout.sheet.width + 2 * kBevel, layout.sheet.height + 2 * kBevel);
-    grid.setGeometry(ToQRect(layout.sheet));
+    grid.setGeometry(QRectOf(layout.sheet));
     grid.raise();
-    m_button->setGeometry(ToQRect(layout.button));
+    m_button->setGeometry(QRectOf(layout.button));
     setFixedSize(layout.width, layout.height);
     grid.SetTopLeft(grid.FixedCols(), grid.FixedRows());
     setTabOrder(m_button, &grid);

@@ -17,3 +17,7 @@ QString FromCorePath(const std::string& path) {
 std::string ToCorePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
+
+QString WithoutAccessKeys(QString text) {
+    return text.remove(QLatin1Char('&'));
+}

@@ -11,3 +11,6 @@ QString FromCoreText(const std::string& text);
 std::string ToCoreText(const QString& text);
 QString FromCorePath(const std::string& path);
 std::string ToCorePath(const QString& path);
+
+// A caption without its access-key markers, as a screen reader or a tool button shows it.
+QString WithoutAccessKeys(QString text);

@@ -29,7 +29,7 @@ constexpr int kPreviousPageImage = 14;
 constexpr int kNextPageImage = 15;
 constexpr int kLastPageImage = 16;
 constexpr int kZoomImage = 17;
-constexpr int kImageSize = 20;
+constexpr int kButtonImageSize = 20;
 constexpr int kTextButtonWidth = 70;  // Print, Save PDF and Setting at least
 constexpr int kPageFieldWidth = 30;
 constexpr int kPageFieldChars = 3;
@@ -43,10 +43,6 @@ struct clsKeyCode {
 constexpr clsKeyCode kKeyCodes[] = {{Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
                                     {Qt::Key_Left, 37},   {Qt::Key_Up, 38},
                                     {Qt::Key_Right, 39},  {Qt::Key_Down, 40}};
-
-QString WithoutAccessKeys(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
 
 QLabel* MakePanel(QWidget* parent) {
     auto* panel = new QLabel(parent);
@@ -131,7 +127,7 @@ void cuiPreviewWindow::BuildToolBar(const cuiQtFrameImages& images) {
     m_toolBar = new QToolBar(this);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
-    m_toolBar->setIconSize(QSize(kImageSize, kImageSize));
+    m_toolBar->setIconSize(QSize(kButtonImageSize, kButtonImageSize));
     m_toolBar->setContentsMargins(4, 0, 0, 0);
 
     QAction* print = AddButton(clsPreviewButton::Print, FromCoreText(m_texts.print), QIcon());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "dialogs/qt/dialog_font.h"
+#include "dialogs/qt/qt_rect.h"
 #include "platform/qt/qt_text.h"
 #include "print/print_font_size.h"
 #include "print/setting_dialog_layout.h"
@@ -14,10 +15,6 @@ namespace {
 
 // The list is twice as wide as this sample.
 constexpr const char* kListSample = "WWW";
-
-QRect RectOf(const clsCellRect& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
 
 }  // namespace
 
@@ -54,10 +51,10 @@ cuiPrintSettingDialog::cuiPrintSettingDialog(QWidget* owner, const datPreviewTex
     measures.buttonWidth = metrics.horizontalAdvance(FromCoreText(texts.buttonSample));
     measures.textHeight = metrics.height();
     const clsSettingDialogLayout layout = LayOutSettingDialog(measures);
-    m_label->setGeometry(RectOf(layout.label));
-    m_list->setGeometry(RectOf(layout.list));
-    m_ok->setGeometry(RectOf(layout.ok));
-    m_cancel->setGeometry(RectOf(layout.cancel));
+    m_label->setGeometry(QRectOf(layout.label));
+    m_list->setGeometry(QRectOf(layout.list));
+    m_ok->setGeometry(QRectOf(layout.ok));
+    m_cancel->setGeometry(QRectOf(layout.cancel));
     setFixedSize(layout.width, layout.height);
     m_list->setFocus();
 }

@@ -7,22 +7,11 @@
 #include <QScreen>
 
 #include "dialogs/qt/dialog_font.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
 #include "print/printing_window_layout.h"
-
-namespace {
-
-QRect RectOf(const clsCellRect& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-QString WithoutAccessKeys(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
-
-}  // namespace
 
 cuiPrintingWindow::cuiPrintingWindow(QWidget* parent, const datPreviewTexts& texts,
                                      std::function<void()> onCancel)
@@ -41,8 +30,8 @@ cuiPrintingWindow::cuiPrintingWindow(QWidget* parent, const datPreviewTexts& tex
     const QSize label = m_label->sizeHint();
     const clsPrintingWindowLayout layout =
         LayOutPrintingWindow(label.width(), label.height(), m_cancel->sizeHint().height());
-    m_label->setGeometry(RectOf(layout.label));
-    m_cancel->setGeometry(RectOf(layout.button));
+    m_label->setGeometry(QRectOf(layout.label));
+    m_cancel->setGeometry(QRectOf(layout.button));
     setFixedSize(layout.width, layout.height);
     connect(m_cancel, &QPushButton::clicked, this, &cuiPrintingWindow::reject);
     m_cancel->setFocus();

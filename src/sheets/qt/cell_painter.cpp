@@ -4,16 +4,13 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "dialogs/qt/qt_rect.h"
 #include "model/cell_call.h"
 #include "platform/qt/qt_text.h"
 #include "sheets/qt/image_list.h"
 #include "sheets/qt/qt_cell_style.h"
 
 namespace {
-
-QRect ToQRect(const clsCellRect& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
 
 // A cross of two bars, each a third of the size thick: twelve corners.
 QPolygon ErrorSymbol(int x, int y, int size) {
@@ -67,17 +64,17 @@ void DrawDecoration(QPainter& painter, const clsCellPaint& paint, const QRect& a
 void DrawCellPaint(QPainter& painter, const clsCellPaint& paint, const clsCellRect& clip,
                    const cuiImageList* images, bool printing) {
     if (!paint.draw) return;
-    const QRect area = ToQRect(paint.area);
+    const QRect area = QRectOf(paint.area);
     if (area.isEmpty()) return;
     painter.save();
-    painter.setClipRect(ToQRect(clip), Qt::IntersectClip);
+    painter.setClipRect(QRectOf(clip), Qt::IntersectClip);
 
     if (paint.fill) painter.fillRect(area, QtColour(paint.background));
     const QColor rule = QtColour(paint.ruleColour);
     if (paint.bottomRule)
         painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), rule);
     if (paint.rightRule != clsCellPaint::Rule::None)
-        painter.fillRect(ToQRect(paint.rightRuleArea), rule);
+        painter.fillRect(QRectOf(paint.rightRuleArea), rule);
     DrawDecoration(painter, paint, area);
 
     const QFont font = QtCellFont(paint.font);

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTextCursor>
 
+#include "dialogs/qt/qt_rect.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/timer_service.h"
@@ -18,10 +19,6 @@
 #include "sheets/sheet_keys.h"
 
 namespace {
-
-QRect ToQRect(const clsCellRect& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
 
 int32_t SheetKeyCode(int key) {
     switch (key) {
@@ -211,7 +208,7 @@ bool cuiQtGrid::MouseCell(int32_t x, int32_t y, int32_t& column, int32_t& row) c
 
 void cuiQtGrid::InvalidateCell(int32_t column, int32_t row) {
     const clsCellRect rect = CellRect(column, row);
-    if (rect.right > rect.left && rect.bottom > rect.top) viewport()->update(ToQRect(rect));
+    if (rect.right > rect.left && rect.bottom > rect.top) viewport()->update(QRectOf(rect));
 }
 
 void cuiQtGrid::InvalidateAll() {
@@ -297,7 +294,7 @@ void cuiQtGrid::paintEvent(QPaintEvent* event) {
 }
 
 bool cuiQtGrid::IsBeingPainted(int32_t column, int32_t row) const {
-    return m_painting.contains(ToQRect(CellRect(column, row)));
+    return m_painting.contains(QRectOf(CellRect(column, row)));
 }
 
 bool cuiQtGrid::AllowsSelect(int32_t column, int32_t row) {
@@ -502,7 +499,7 @@ void cuiQtGrid::ShowEditor(const clsCellRect& rectangle, uint8_t verticalAlignme
     const int32_t lines = static_cast<int32_t>(shown.count(QLatin1Char('\n'))) + 1;
     const clsCellRect placed =
         EditorRect(rectangle, verticalAlignment, QFontMetrics(font()).height() * lines);
-    m_editor->setGeometry(ToQRect(placed));
+    m_editor->setGeometry(QRectOf(placed));
     const int32_t length = static_cast<int32_t>(shown.size());
     const int32_t start = std::clamp(selectionStart, 0, length);
     const int32_t end = std::clamp(start + std::max(selectionLength, 0), start, length);
