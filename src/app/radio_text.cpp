@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/image_identity.h"
-#include "app/placeholder_text.h"
 #include "overlay/gtex.h"
+#include "overlay/placeholders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/write_safety.h"
 
-#include "app/placeholder_text.h"
 #include "app/radio_text.h"
 #include "overlay/gtex.h"
+#include "overlay/placeholders.h"
 #include "platform/string_format.h"
 
 namespace {

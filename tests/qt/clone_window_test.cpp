@@ -55,6 +55,7 @@
 #include "sheets/qt/qt_grid.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/qt/menu_actions.h"
 #include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
@@ -171,17 +172,7 @@ protected:
 
     // The menu bar's action reached by the captions on the way.
     QAction* MenuAction(const std::vector<QString>& path) {
-        QList<QAction*> actions = Window().menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : path) {
-            found = nullptr;
-            for (QAction* action : actions) {
-                if (action->text() == caption) found = action;
-            }
-            if (found == nullptr) return nullptr;
-            if (found->menu() != nullptr) actions = found->menu()->actions();
-        }
-        return found;
+        return MenuBarAction(*Window().menuBar(), path);
     }
     QAction* ReadItem() { return MenuAction({"&Clone", "&Read from Radio..."}); }
     QAction* WriteItem() { return MenuAction({"&Clone", "&Write to Radio..."}); }

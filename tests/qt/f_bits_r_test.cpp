@@ -70,7 +70,6 @@ TEST_F(BitsDialogTest, TogglingBitSevenOfTheByteAndOkCommitsTheNewValue) {
     EXPECT_LT(grid.geometry().bottom(), dialog->OkButton()->geometry().top());
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_EQ(dialog->Sheet().Value(), 0x85u << kByteShift);
-    dialog->grab().save("/tmp/d2/f_bits_r.png");
     QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
     EXPECT_EQ(CommittedTexts(), std::vector<std::string>{ByteText(0x85)});
     EXPECT_TRUE(Gone(dialog));
@@ -131,7 +130,6 @@ TEST_F(BitsDialogTest, ACheckMarkIsDrawnInASetBitsCell) {
     };
     EXPECT_GT(darkPixels(0), 5);  // bit 7 set: a tick
     EXPECT_EQ(darkPixels(1), 0);  // bit 6 clear: empty
-    dialog->grab().save("/tmp/d2/f_bits_r_check.png");
     dialog->close();
 }
 

@@ -111,7 +111,6 @@ TEST_F(SelectionListTest, OpensBelowTheCellSizedToItsSheetWithTheValueCurrent) {
     EXPECT_LE(std::abs(offset.x()), 2);
     EXPECT_LE(std::abs(offset.y()), 2);
     EXPECT_TRUE(grid.hasFocus());
-    list->grab().save("/tmp/d2/f_lector.png");
     list->close();
 }
 

@@ -38,6 +38,7 @@
 #include "sheets/qt/sheet_page.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/qt/menu_actions.h"
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
 #include "support/test_paths.h"
@@ -62,17 +63,7 @@ protected:
 
     // The menu bar's action reached by the captions on the way, "&" included.
     QAction* Action(const std::vector<QString>& path) {
-        QList<QAction*> actions = Window().menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : path) {
-            found = nullptr;
-            for (QAction* action : actions) {
-                if (action->text() == caption) found = action;
-            }
-            if (found == nullptr) return nullptr;
-            if (found->menu() != nullptr) actions = found->menu()->actions();
-        }
-        return found;
+        return MenuBarAction(*Window().menuBar(), path);
     }
     void WaitForPage(const std::string& sheet) {
         EXPECT_TRUE(RunEventsUntil([&] { return Main().CurrentSheetName() == sheet; }))

@@ -42,6 +42,7 @@
 #include "support/fake_backup_place.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/qt/menu_actions.h"
 #include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
@@ -111,17 +112,7 @@ protected:
     std::string Line(const std::string& key, int32_t line = 0) { return GTex().GetLine(key, line); }
 
     QAction* Action(const std::vector<QString>& path) {
-        QList<QAction*> actions = Window().menuBar()->actions();
-        QAction* found = nullptr;
-        for (const QString& caption : path) {
-            found = nullptr;
-            for (QAction* action : actions) {
-                if (action->text() == caption) found = action;
-            }
-            if (found == nullptr) return nullptr;
-            if (found->menu() != nullptr) actions = found->menu()->actions();
-        }
-        return found;
+        return MenuBarAction(*Window().menuBar(), path);
     }
 
     // The radio holds the program's template of model type 0 with a mark of its own, changed

@@ -70,7 +70,6 @@ TEST_F(SheetDialogTest, ShowsTheWholeSheetCentredOverTheDisabledOwner) {
     EXPECT_TRUE(dialog->Button()->hasFocus());
     EXPECT_EQ(dialog->Button()->text(), QString("OK"));
     EXPECT_EQ(dialog->width() - dialog->Button()->geometry().right() - 1, 5);
-    dialog->grab().save("/tmp/d2/sheet_dialog.png");
     dialog->close();
     EXPECT_TRUE(Gone(dialog));
     EXPECT_TRUE(owner.isEnabled());

@@ -1,12 +1,10 @@
 #include "clone/qt/port_dialog.h"
 
 #include <QAbstractItemView>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -17,7 +15,6 @@
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
-#include "dialogs/window_placement.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
@@ -183,15 +180,7 @@ void cuiPortDialog::ShowRangeError() {
 }
 
 void cuiPortDialog::PlaceOverOwner() {
-    QWidget* owner = parentWidget();
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect();
-    const QRect ownerRect = owner != nullptr ? owner->frameGeometry() : workArea;
-    winId();  // the platform window gives the frame its size
-    const QSize frame = frameGeometry().size();
-    const clsWindowPlace place =
-        CentreOverOwner(CoreRectOf(ownerRect), frame.width(), frame.height(), CoreRectOf(workArea));
-    move(place.left, place.top);
+    MoveCentredOverOwner(*this, parentWidget());
 }
 
 bool ShowPortDialog(QWidget* mainWindow, int32_t mode, cmcGTex& store, datSettings& settings,

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,7 +12,6 @@
 #include "dialogs/progress_window_layout.h"
 #include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
-#include "dialogs/window_placement.h"
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 
@@ -85,16 +82,7 @@ void cuiProgressWindow::SetFilledSegments(int32_t filled) {
 }
 
 void cuiProgressWindow::ShowOverOwner() {
-    QWidget* owner = parentWidget();
-    const QRect ownerRect = owner != nullptr ? owner->frameGeometry() : QRect();
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen != nullptr ? screen->availableGeometry() : ownerRect;
-    winId();  // the platform window gives the frame its size
-    const QSize frame = frameGeometry().size();
-    const clsWindowPlace place =
-        CentreOverOwner(CoreRectOf(ownerRect.isValid() ? ownerRect : workArea), frame.width(),
-                        frame.height(), CoreRectOf(workArea));
-    move(place.left, place.top);
+    MoveCentredOverOwner(*this, parentWidget());
     show();
     activateWindow();
     m_cancel->setFocus(Qt::OtherFocusReason);

@@ -1,15 +1,12 @@
 #include "print/qt/printing_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/work_area.h"
-#include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"
 #include "print/printing_window_layout.h"
 
@@ -38,14 +35,7 @@ cuiPrintingWindow::cuiPrintingWindow(QWidget* parent, const datPreviewTexts& tex
 }
 
 void cuiPrintingWindow::ShowOverOwner(QWidget* owner) {
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect();
-    const QRect ownerRect = owner != nullptr ? owner->frameGeometry() : workArea;
-    winId();  // the platform window gives the frame its size
-    const QSize frame = frameGeometry().size();
-    const clsWindowPlace place =
-        CentreOverOwner(CoreRectOf(ownerRect), frame.width(), frame.height(), CoreRectOf(workArea));
-    move(place.left, place.top);
+    MoveCentredOverOwner(*this, owner);
     show();
     raise();
     activateWindow();
