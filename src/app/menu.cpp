@@ -6,6 +6,7 @@
 #include "base/event_manager.h"
 #include "model/cell_call.h"
 #include "model/cell_request.h"
+#include "model/menu_switches.h"
 #include "overlay/cell_capsule.h"
 #include "overlay/cell_registry.h"
 #include "overlay/gtex.h"
@@ -113,6 +114,7 @@ int32_t cuiMenu::MakeItem(int32_t parent, const std::string& description, const 
     look.separator = item.caption == kSeparatorCaption;
     look.shortcut = item.cell->GetSuffix();
     look.imageIndex = item.imageIndex;
+    look.checkable = IsMenuSwitchLabel(item.cell->GetLabel());
 
     const int32_t id = m_nextItem++;
     m_items[id] = std::move(item);

@@ -19,6 +19,7 @@ struct datMenuItemLook {
     std::string shortcut;  // the shortcut text ("Ctrl+N"), "" for none
     int32_t imageIndex = -1;
     bool separator = false;  // the caption "-"
+    bool checkable = false;  // shows whether it is on, also while off
 };
 
 // The platform's menu that a cuiMenu fills: a menu bar or a popup menu. Items are named by the

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "app/environ.h"
 #include "app/fake_frame.h"
@@ -152,6 +155,47 @@ TEST_F(MenuTest, AClickReachesTheEngineAndTheMenuRefreshes) {
     MainMenu().Click(IdOf(CL_Menu_Port_Com, 3));
     EXPECT_EQ(m_rig.Environ().Settings().comPort, 3);
     EXPECT_TRUE(ItemOf(CL_Menu_Port_Com, 3).checked);
+}
+
+TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOtherIs) {
+    datSettings& settings = m_rig.Environ().Settings();
+    // Switches that start off: a screen reader must hear "not checked" before the first click.
+    settings.reviewBeforeWrite = 0;
+    settings.toolbarVisible = 0;
+    MainMenu().Refresh();
+    for (const int32_t label : {CL_Menu_Clone_ReviewBeforeWrite, CL_Menu_View_ToolBar}) {
+        EXPECT_TRUE(ItemOf(label).look.checkable) << label;
+        EXPECT_FALSE(ItemOf(label).checked) << label;
+    }
+
+    // Every item that any setting checks, each choice's entries put in turn.
+    std::set<int32_t> everChecked;
+    auto collect = [&] {
+        MainMenu().Refresh();
+        for (const auto& [id, item] : m_surface.items) {
+            if (item.checked) everChecked.insert(id);
+        }
+    };
+    settings.reviewBeforeWrite = 1;
+    settings.verifyAfterWrite = 1;
+    settings.toolbarVisible = 1;
+    settings.comPort = 9;
+    collect();
+    const std::map<int32_t, int32_t datSettings::*> choices = {
+        {CL_Menu_View_FontSize, &datSettings::fontSizePercentage},
+        {CL_Menu_Port_Com, &datSettings::comPort},
+        {CL_Menu_Port_SpeedHigh, &datSettings::comSpeedHigh},
+        {CL_Model, &datSettings::modelType}};
+    for (const int32_t id : std::vector<int32_t>(m_surface.order)) {
+        const cmcCellObj* cell = MainMenu().CellOf(id);
+        if (cell == nullptr || !choices.contains(cell->GetLabel())) continue;
+        settings.*choices.at(cell->GetLabel()) = cell->GetIndex();
+        collect();
+    }
+    ASSERT_GT(everChecked.size(), 10u);
+    for (const auto& [id, item] : m_surface.items) {
+        EXPECT_EQ(item.look.checkable, everChecked.contains(id)) << item.look.caption;
+    }
 }
 
 TEST_F(MenuTest, TheEditMenuFallsBackToTheNoItemListOnce) {

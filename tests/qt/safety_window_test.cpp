@@ -529,6 +529,8 @@ TEST_F(SafetyWindowTest, TheCloneMenuSwitchesToggleAndAreSavedWithTheSettings) {
         EXPECT_EQ(Settings().*c.setting, 0);
         QAction* item = Action({"&Clone", c.caption});
         ASSERT_NE(item, nullptr);
+        // Off from the start, and still a switch that a screen reader reads as not checked.
+        EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
         item->trigger();
         EXPECT_TRUE(item->isChecked());

@@ -43,6 +43,7 @@ void cuiQtMenuSurface::AddItem(int32_t parent, int32_t item, const datMenuItemLo
         action->setSeparator(true);
     } else {
         action->setText(FromCoreText(look.caption));
+        action->setCheckable(look.checkable);
         if (!look.shortcut.empty()) {
             action->setShortcut(
                 QKeySequence(FromCoreText(look.shortcut), QKeySequence::PortableText));
