@@ -14,6 +14,7 @@
 #include "model/eeprom.h"
 #include "model/id_codec.h"
 #include "support/fake_backup_place.h"
+#include "support/model_clone_file.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -63,14 +64,8 @@ TEST_F(BackupsTest, NamesTellTimeModelIdentityAndDirectionAndTheFileOpensAsTheIm
     EXPECT_EQ(Save(clsBackupDirection::kWrite), "20261211T142305Z_model03_211234567_write-2.icf");
 
     cmcEeprom loaded;
-    loaded.SetSize(kImageSize);
-    cmcClnFile file;
-    file.SetImage(loaded);
-    file.SetModelCode(kModelCode);
-    file.SetSubCode(kSubCode);
-    file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
-    ASSERT_EQ(file.Load(m_place.folder + "/20261211T142305Z_model03_211234567_write-2.icf",
-                        kCloneFileRanges),
+    ASSERT_EQ(LoadModelCloneFile(m_place.folder + "/20261211T142305Z_model03_211234567_write-2.icf",
+                                 loaded),
               CloneFileResult::kOk);
     for (int32_t address = 0; address <= 0x45CF; ++address)
         ASSERT_EQ(loaded.GetByte(address), m_image.GetByte(address)) << address;

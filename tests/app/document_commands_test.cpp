@@ -18,6 +18,7 @@
 #include "support/controller_rig.h"
 #include "support/fake_serial.h"
 #include "support/manual_scheduler.h"
+#include "support/model_clone_file.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ protected:
         image.Assign(Main().TemplateImage());
         image.SetByte(kModelTypeAddress, static_cast<uint8_t>(modelType));
         if (change) change(image);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevision(kMapRevision);
         const std::string path = (m_rig.documents / name).string();
-        EXPECT_EQ(file.Save(path, kCloneFileRanges), CloneFileResult::kOk);
+        EXPECT_EQ(SaveModelCloneFile(path, image), CloneFileResult::kOk);
         return path;
     }
 

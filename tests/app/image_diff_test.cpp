@@ -25,6 +25,7 @@
 #include "support/controller_rig.h"
 #include "support/fake_serial.h"
 #include "support/manual_scheduler.h"
+#include "support/model_clone_file.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -35,15 +36,9 @@ protected:
     indMain& Main() { return m_rig.Main(); }
 
     void LoadInitial(int32_t modelType, cmcEeprom& image) {
-        image.SetSize(kImageSize);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
         const std::string name =
             "model_" + std::string(modelType < 10 ? "0" : "") + std::to_string(modelType) + ".icf";
-        ASSERT_EQ(file.Load((BinPath("initial") / name).string(), kCloneFileRanges),
+        ASSERT_EQ(LoadModelCloneFile((BinPath("initial") / name).string(), image),
                   CloneFileResult::kOk);
     }
 

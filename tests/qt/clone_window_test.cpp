@@ -55,6 +55,7 @@
 #include "sheets/qt/qt_grid.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/model_clone_file.h"
 #include "support/qt/menu_actions.h"
 #include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
@@ -225,16 +226,6 @@ protected:
         return bytes;
     }
     std::vector<uint8_t> Document() { return Bytes(Main().WorkingImage(), kCloneReadRanges); }
-    static bool LoadCloneFile(const std::string& path, cmcEeprom& image) {
-        image.SetSize(kImageSize);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
-        return file.Load(path, nullptr) == CloneFileResult::kOk;
-    }
-
     // A radio memory unlike the document: a new document of the other one of two model types,
     // with a comment of its own, saved as a clone file; the document is then a new one of its
     // model type again. The radio's memory is the program's own normalised image, so a read takes
@@ -248,12 +239,7 @@ protected:
         Main().WorkingImage().SetByte(kCommentAddress, 'R');
         radio.Assign(Main().WorkingImage());
         const std::string path = (m_host.documents / "radio.icf").string();
-        cmcClnFile file;
-        file.SetImage(radio);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevision(kMapRevision);
-        EXPECT_EQ(file.Save(path, kCloneReadRanges), CloneFileResult::kOk);
+        EXPECT_EQ(SaveModelCloneFile(path, radio, kCloneReadRanges), CloneFileResult::kOk);
         m_host.answers.push_back(cmcMessageAnswer::Ok);  // the changes go with the old model
         MenuAction({"&Model", documentUsa ? usa : europe})->trigger();
         EXPECT_EQ(Main().ModelType() == 0, documentUsa);
@@ -428,7 +414,8 @@ TEST_F(CloneWindowTest, AWriteAsksThenSendsTheNormalisedDocumentAndSaysItSucceed
         EXPECT_FALSE(m_host.atMessages.back().progressShown) << label;
 
         cmcEeprom radio;
-        ASSERT_TRUE(LoadCloneFile(written, radio)) << label << m_sim->Log();
+        ASSERT_EQ(LoadModelCloneFile(written, radio, nullptr), CloneFileResult::kOk)
+            << label << m_sim->Log();
         EXPECT_EQ(Bytes(radio, kCloneWriteNormalRanges),
                   Bytes(Main().WorkingImage(), kCloneWriteNormalRanges))
             << label;

@@ -42,6 +42,7 @@
 #include "support/fake_backup_place.h"
 #include "support/fake_instance_lock.h"
 #include "support/memory_settings_store.h"
+#include "support/model_clone_file.h"
 #include "support/qt/menu_actions.h"
 #include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
@@ -124,12 +125,7 @@ protected:
         image.SetByte(kModelTypeAddress, 0);
         image.SetByte(kMarkAddress, 'Q');
         if (change) change(image);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevision(kMapRevision);
-        ASSERT_EQ(file.Save(m_radioFile.string(), kCloneFileRanges), CloneFileResult::kOk);
+        ASSERT_EQ(SaveModelCloneFile(m_radioFile.string(), image), CloneFileResult::kOk);
         // Model type 0 is of model class B, which the flags byte's bit 1 says.
         arguments.insert(arguments.end(),
                          {"--model-type", "0", "--flags", "2", "--image", m_radioFile.string(),
@@ -145,13 +141,8 @@ protected:
         image.Assign(Main().TemplateImage());
         image.SetByte(kMarkAddress, 'D');
         if (change) change(image);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevision(kMapRevision);
         m_documentFile = m_folder / "boat.icf";
-        ASSERT_EQ(file.Save(m_documentFile.string(), kCloneFileRanges), CloneFileResult::kOk);
+        ASSERT_EQ(SaveModelCloneFile(m_documentFile.string(), image), CloneFileResult::kOk);
         ASSERT_TRUE(Main().OpenPath(m_documentFile.string()));
     }
 

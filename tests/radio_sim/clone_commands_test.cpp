@@ -26,6 +26,7 @@
 #include "platform/posix_serial.h"
 #include "platform/string_format.h"
 #include "support/controller_rig.h"
+#include "support/model_clone_file.h"
 #include "support/radio_sim_process.h"
 
 namespace {
@@ -116,13 +117,7 @@ protected:
     std::vector<datBackupEntry> BackupList() { return Main().Backups().List(); }
 
     void LoadImage(const std::string& path, cmcEeprom& image) {
-        image.SetSize(kImageSize);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
-        ASSERT_EQ(file.Load(path, kCloneFileRanges), CloneFileResult::kOk);
+        ASSERT_EQ(LoadModelCloneFile(path, image), CloneFileResult::kOk);
     }
 
     static bool SameInRange(const cmcEeprom& a, const cmcEeprom& b) {
@@ -132,13 +127,7 @@ protected:
     }
 
     void ReadWrittenImage(cmcEeprom& image) {
-        image.SetSize(kImageSize);
-        cmcClnFile file;
-        file.SetImage(image);
-        file.SetModelCode(kModelCode);
-        file.SetSubCode(kSubCode);
-        file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
-        EXPECT_EQ(file.Load(m_writtenFile, kCloneFileRanges), CloneFileResult::kOk);
+        EXPECT_EQ(LoadModelCloneFile(m_writtenFile, image), CloneFileResult::kOk);
     }
 
     std::string CloneError(int code, const std::vector<int>& hints) {
