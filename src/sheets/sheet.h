@@ -200,6 +200,12 @@ private:
     // Every column whose cells fit their width is also as wide as the values its cells show
     // (widths only grow), so that no name or mode is cut off before the user sets a width.
     void WidenColumnsToValues();
+    // After a value was typed into (col, row): its column grows when the new value needs more
+    // room, as it would have when the page was opened, so that what was typed is not cut off.
+    void GrowColumnToValue(int32_t col, int32_t row);
+    // Widens (col)'s column to the value of (col, row) when that cell fits its width; true when
+    // the width changed.
+    bool WidenToValue(int32_t col, int32_t row);
 
     // sheet_navigation.cpp
     bool MoveBy(int32_t dCol, int32_t dRow, bool extend);

@@ -62,6 +62,7 @@ int32_t cuiSheet::Request(int32_t col, int32_t row, int32_t code, int32_t argume
     m_askedCol = col;
     m_askedRow = row;
     const int32_t answer = m_engine(m_context, capsule, true);
+    if (typed != nullptr) GrowColumnToValue(col, row);
     if (capsule.moveRequest != 0)
         SelectBinding(capsule.moveCategory, capsule.moveLabel, capsule.moveIndex);
     if (answer == static_cast<int32_t>(clsCellResult::Consumed)) {

@@ -126,22 +126,33 @@ int32_t cuiSheet::TextWidthIn(const cmcCellObj& cell, const std::string& text) c
     }
 }
 
-void cuiSheet::WidenColumnsToValues() {
+bool cuiSheet::WidenToValue(int32_t col, int32_t row) {
+    const cmcCellObj& cell = Cell(col, row);
+    if (cell.GetLabel() == CL_None || !(cell.GetLayoutFlags() & clsCellLayout::kFitWidth))
+        return false;
+    // A text spread over several cells has the run's width, not its first column's.
+    const bool continued =
+        (cell.GetLayoutFlags() & clsCellLayout::kContinues) ||
+        (col + 1 < m_cols && (Cell(col + 1, row).GetLayoutFlags() & clsCellLayout::kContinues));
+    if (continued) return false;
     const auto padding = static_cast<int32_t>(kTextPadding * m_scale + 0.5);
+    const int32_t fit = TextWidthIn(cell, CellText(col, row)) + padding;
+    if (fit <= m_grid.ColWidth(col)) return false;
+    m_grid.SetColWidth(col, fit);
+    return true;
+}
+
+void cuiSheet::WidenColumnsToValues() {
     for (int32_t r = m_fixedRows; r < RowCount(); ++r) {
-        for (int32_t c = 0; c < m_cols; ++c) {
-            const cmcCellObj& cell = Cell(c, r);
-            if (cell.GetLabel() == CL_None || !(cell.GetLayoutFlags() & clsCellLayout::kFitWidth))
-                continue;
-            // A text spread over several cells has the run's width, not its first column's.
-            const bool continued =
-                (cell.GetLayoutFlags() & clsCellLayout::kContinues) ||
-                (c + 1 < m_cols && (Cell(c + 1, r).GetLayoutFlags() & clsCellLayout::kContinues));
-            if (continued) continue;
-            const int32_t fit = TextWidthIn(cell, CellText(c, r)) + padding;
-            if (fit > m_grid.ColWidth(c)) m_grid.SetColWidth(c, fit);
-        }
+        for (int32_t c = 0; c < m_cols; ++c)
+            WidenToValue(c, r);
     }
+}
+
+void cuiSheet::GrowColumnToValue(int32_t col, int32_t row) {
+    // Only a page in a window keeps widths; a selection list or a dialog's grid is sized once.
+    if (m_services.columnWidths == nullptr || m_printing || IsSelectionList()) return;
+    if (WidenToValue(col, row)) ColumnWidthsChanged();
 }
 
 void cuiSheet::FitColumn(int32_t col) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sheet_fixture.h"
+#include "sheets/sheet_keys.h"
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST(ColumnWidths, AColumnIsAsWideAsTheValuesItShowsUnlessTheUserSetAWidth) {
     fixture.settings.WriteInt(kKey, "1", 30);
     sheet = fixture.Page("GI_Sheet_W");
     EXPECT_EQ(fixture.grid.ColWidth(1), 30);
+}
+
+// A value typed into a page opened empty (a new document) shows whole: its column grows, never
+// shrinks, and the width is kept; a text spread over two columns leaves them as they are.
+TEST(ColumnWidths, AColumnGrowsToAValueTypedIntoIt) {
+    SheetFixture fixture(ValueSheet());
+    auto sheet = fixture.Page("GI_Sheet_W");
+    const int32_t heading = 6 * FakeTextMeasure::kCharWidth + 8;  // "Spread", wider than "Name"
+    ASSERT_EQ(fixture.grid.ColWidth(1), 4 * FakeTextMeasure::kCharWidth + 8);
+    ASSERT_EQ(fixture.grid.Col(), 1);
+    const auto type = [&](const std::string& text) {
+        sheet->KeyPress(static_cast<uint8_t>(text[0]));
+        ASSERT_TRUE(fixture.grid.IsEditorShown());
+        fixture.grid.SetEditorText(text);
+        sheet->EditorKeyDown(clsSheetKey::kDown);
+    };
+    type("LIGHTHOUSE");
+    const int32_t fitted = 10 * FakeTextMeasure::kCharWidth + 8;
+    EXPECT_EQ(fixture.grid.ColWidth(1), fitted);
+    EXPECT_EQ(Stored(fixture, kKey, "1"), fitted);
+    type("BUOY");
+    EXPECT_EQ(fixture.grid.ColWidth(1), fitted);
+
+    sheet->KeyDown(clsSheetKey::kRight, 0);
+    ASSERT_EQ(fixture.grid.Col(), 2);
+    type("BREAKWATER");
+    EXPECT_EQ(fixture.grid.ColWidth(2), heading);
 }
 
 TEST(ColumnWidths, AnAbsentWidthLeavesTheColumnAsBuilt) {
