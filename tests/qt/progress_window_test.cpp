@@ -108,10 +108,14 @@ TEST_F(ProgressWindow, RefusesToCloseAndSitsCentredOverTheMainWindowWithCancelBe
 TEST_F(ProgressWindow, CancelAndEscapeAskOnceAndARefusalGivesTheButtonBack) {
     Show();
     cuiProgressWindow* window = m_progress.Window();
-    // The main window is disabled while data moves; Cancel must still take a click.
+    // The main window is disabled while data moves, perhaps after the progress window took the
+    // keyboard; Cancel must still take a click and keep the keyboard.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(window->CancelButton()->hasFocus());
     m_main->setEnabled(false);
     m_progress.KeepEnabled();
     ASSERT_TRUE(window->CancelButton()->isEnabled());
+    EXPECT_EQ(window->focusWidget(), window->CancelButton());
 
     m_cancelStops = false;
     QTest::keyClick(window->CancelButton(), Qt::Key_Escape);

@@ -88,6 +88,12 @@ void cuiProgressWindow::ShowOverOwner() {
     m_cancel->setFocus(Qt::OtherFocusReason);
 }
 
+void cuiProgressWindow::EnableAgain() {
+    setEnabled(true);
+    // A Cancel already pressed stays off; otherwise the keyboard goes back to it.
+    if (m_cancel->isEnabled() && focusWidget() == nullptr) m_cancel->setFocus(Qt::OtherFocusReason);
+}
+
 void cuiProgressWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
@@ -128,7 +134,7 @@ void cuiCloneProgress::Paint(int32_t filledSegments) {
 }
 
 void cuiCloneProgress::KeepEnabled() {
-    if (m_window) m_window->setEnabled(true);
+    if (m_window) m_window->EnableAgain();
 }
 
 void cuiCloneProgress::Close() {

@@ -50,6 +50,8 @@ public:
     // starts on Cancel.
     void ShowOverOwner();
     void SetFilledSegments(int32_t filled);
+    // Enabled again after its owner was disabled, which took the keyboard from Cancel.
+    void EnableAgain();
     cuiProgressBox* Box() const { return m_box; }
     QPushButton* CancelButton() const { return m_cancel; }
 
