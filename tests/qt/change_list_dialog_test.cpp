@@ -1,6 +1,6 @@
 // The review and verify dialog alone, over lists the core composed: hundreds of changes scroll
-// inside a dialog that stays within the work area, and a review without changes still offers the
-// write.
+// inside a dialog that stays within the work area, and a review without changes says so without an
+// empty list and still offers the write.
 #include "app/qt/change_list_dialog.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +71,17 @@ TEST_F(ChangeListDialogTest, AReviewWithoutChangesSaysSoAndStillOffersTheWrite) 
     dialog.show();
     EXPECT_EQ(ToCoreText(dialog.Headline()->text()), m_gtex.GetFirstLine("GI_Mess_Review_None"));
     EXPECT_EQ(dialog.List()->topLevelItemCount(), 0);
+    // No empty list under the headline: the dialog is as high as the headline and the buttons,
+    // and the keyboard is on Cancel, the default.
+    EXPECT_FALSE(dialog.List()->isVisible());
     EXPECT_EQ(dialog.Banner(), nullptr);
     ASSERT_NE(dialog.RejectButton(), nullptr);
     EXPECT_TRUE(dialog.AcceptButton()->isEnabled());
     EXPECT_EQ(dialog.AcceptButton()->text().toStdString(), m_gtex.GetLine("GI_Review_Buttons", 0));
-    EXPECT_GE(dialog.height(), 240);
+    EXPECT_LT(dialog.height(), 240);
+    EXPECT_GE(dialog.height(), dialog.sizeHint().height());
+    EXPECT_GE(dialog.width(), 560);
+    EXPECT_EQ(dialog.focusWidget(), dialog.RejectButton());
     dialog.AcceptButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

@@ -100,6 +100,8 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     m_list = new QTreeWidget(this);
     FillList(list);
     layout->addWidget(m_list, 1);
+    // Without changes the headline says all: an empty list would only look like a fault.
+    m_list->setVisible(!list.groups.empty());
 
     auto* buttons = new QDialogButtonBox(this);
     m_accept = buttons->addButton(FromCoreText(list.acceptButton), QDialogButtonBox::AcceptRole);
@@ -124,7 +126,11 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     setAccessibleDescription(description.join(QLatin1Char('\n')));
 
     FitAndPlace(mainWindow, workArea);
-    m_list->setFocus(Qt::OtherFocusReason);
+    if (m_list->isHidden()) {
+        byDefault->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void cuiQtChangeListDialog::FillList(const datChangeList& list) {
@@ -162,21 +168,29 @@ void cuiQtChangeListDialog::FillList(const datChangeList& list) {
 }
 
 void cuiQtChangeListDialog::FitAndPlace(QWidget* mainWindow, const cmcRect& workArea) {
-    // The list wants every row and every column in full; the rest of the dialog its own hint.
-    int rows = 0;
-    for (int page = 0; page < m_list->topLevelItemCount(); ++page)
-        rows += 1 + m_list->topLevelItem(page)->childCount();
-    const int frame = 2 * m_list->frameWidth();
-    const int rowHeight = std::max(m_list->sizeHintForRow(0), m_list->fontMetrics().height());
-    const int listWidth = m_list->header()->length() + frame +
-                          m_list->verticalScrollBar()->sizeHint().width() + m_list->indentation();
-    const int listHeight = m_list->header()->sizeHint().height() + rows * rowHeight + frame;
+    // The list wants every row and every column in full; the rest of the dialog its own hint. A
+    // dialog without its list is as high as its headline and buttons.
     const QSize hint = sizeHint();
-    const QSize listHint = m_list->sizeHint();
+    int width = hint.width();
+    int height = hint.height();
+    int minimumHeight = hint.height();
+    if (!m_list->isHidden()) {
+        int rows = 0;
+        for (int page = 0; page < m_list->topLevelItemCount(); ++page)
+            rows += 1 + m_list->topLevelItem(page)->childCount();
+        const int frame = 2 * m_list->frameWidth();
+        const int rowHeight = std::max(m_list->sizeHintForRow(0), m_list->fontMetrics().height());
+        const int listWidth = m_list->header()->length() + frame +
+                              m_list->verticalScrollBar()->sizeHint().width() +
+                              m_list->indentation();
+        const int listHeight = m_list->header()->sizeHint().height() + rows * rowHeight + frame;
+        const QSize listHint = m_list->sizeHint();
+        width = std::max(width, width - listHint.width() + listWidth);
+        height = height - listHint.height() + listHeight;
+        minimumHeight = kChangeListMinimumHeight;
+    }
     const clsWindowSize size =
-        FitListWindow(std::max(hint.width(), hint.width() - listHint.width() + listWidth),
-                      hint.height() - listHint.height() + listHeight, kChangeListMinimumWidth,
-                      kChangeListMinimumHeight, workArea);
+        FitListWindow(width, height, kChangeListMinimumWidth, minimumHeight, workArea);
     resize(size.width, size.height);
     const QRect owner = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect();
     const clsWindowPlace place = CentreOverOwner(owner.isValid() ? CoreRectOf(owner) : workArea,
