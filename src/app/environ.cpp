@@ -155,6 +155,7 @@ void indEnviron::LoadOptional(const std::string& path) {
 }
 
 void indEnviron::SetDefaults() {
+    m_startedFromDefaults = true;
     m_settings = datSettings{};
     m_settings.stamp = kStamp;
     // A window of at most 800 x 600, nine tenths of the screen on smaller ones, centred across

@@ -32,6 +32,9 @@ public:
     indEnviron& operator=(const indEnviron&) = delete;
 
     bool IsFirstInstance() const { return m_firstInstance; }
+    // Whether the settings took their defaults at start: a first start, or a store that was
+    // missing a setting.
+    bool StartedFromDefaults() const { return m_startedFromDefaults; }
 
     datSettings& Settings() { return m_settings; }
     const datSettings& Settings() const { return m_settings; }
@@ -70,4 +73,5 @@ private:
     datSettings m_settings;
     std::string m_registryRoot;
     bool m_firstInstance = false;
+    bool m_startedFromDefaults = false;
 };

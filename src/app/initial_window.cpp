@@ -29,3 +29,11 @@ cmcRect PlaceInitialWindow(const datSettings& settings, const cmcRect& workArea)
     if (top < workArea.top) top = workArea.top;
     return {Saturated(left), Saturated(top), Saturated(left + width), Saturated(top + height)};
 }
+
+int32_t InitialTreePanelWidth(int32_t stored, bool fromDefaults, int32_t namesWidth,
+                              int32_t windowWidth) {
+    constexpr int32_t kMinTreePanelWidth = 8;
+    const int32_t width = std::max(stored, kMinTreePanelWidth);
+    if (!fromDefaults) return width;
+    return std::max(width, std::min(namesWidth, windowWidth * 2 / 5));
+}

@@ -107,6 +107,7 @@ TEST_P(EnvironDefaults, AnEmptyStoreStartsWithTheDefaultsAndAWindowFittedToTheSc
     expected.height = GetParam().height;
     EXPECT_TRUE(environ->Settings() == expected);
     EXPECT_EQ(environ->Recent().Count(), 0);
+    EXPECT_TRUE(environ->StartedFromDefaults());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EnvironDefaults,
@@ -201,7 +202,10 @@ TEST_F(Environ, AStoreWithoutTheSafetySettingsKeepsTheRestAndTakesTheirDefaults)
     expected.verifyAfterWrite = defaults.verifyAfterWrite;
     expected.backupMaxFiles = defaults.backupMaxFiles;
     expected.backupMaxDays = defaults.backupMaxDays;
-    EXPECT_TRUE(Start()->Settings() == expected);
+    auto environ = Start();
+    EXPECT_TRUE(environ->Settings() == expected);
+    EXPECT_FALSE(environ->StartedFromDefaults()) << "the rest is the user's";
+    environ.reset();
 
     StoreCustomisedSet();
     store.Put(kSafety, "BackupMaxDays", "a year");
@@ -223,6 +227,7 @@ TEST_P(EnvironDamage, ResetsEverySettingTheRecentListIncluded) {
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == Defaults());
     EXPECT_EQ(environ->Recent().Count(), 0);
+    EXPECT_TRUE(environ->StartedFromDefaults());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,4 +58,27 @@ TEST_P(InitialWindow, StaysGrabbableOnTheWorkAreaWhateverTheStoreHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InitialWindow, testing::ValuesIn(kPlacementCases));
 
+TEST(InitialTreePanel, TakesTheStoredWidthAndOnAFirstStartFitsTheNamesUpToAThird) {
+    struct Case {
+        int32_t stored;
+        bool fromDefaults;
+        int32_t namesWidth;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {200, false, 260, 200},  // the user's width, narrower than the names, stays
+        {3, false, 260, 8},      // at least 8 pixels
+        {kMin, false, 0, 8},     // a damaged store
+        {200, true, 260, 260},   // a first start fits the names
+        {200, true, 150, 200},   // never narrower than the default
+        {200, true, 400, 320},   // two fifths of the 800-pixel window at most
+        {330, true, 400, 330},   // and never narrower than stored
+        {200, true, kMax, 320},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InitialTreePanelWidth(c.stored, c.fromDefaults, c.namesWidth, 800), c.expected)
+            << c.stored << " " << c.fromDefaults << " " << c.namesWidth;
+    }
+}
+
 }  // namespace

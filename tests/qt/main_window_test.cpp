@@ -13,9 +13,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <fstream>
 #include <set>
 
@@ -293,6 +295,24 @@ TEST_F(MainWindowTest, GeometryIsStoredAtCloseAndRestoredAtTheNextStart) {
     Start();
     EXPECT_EQ(Window().geometry(), QRect(130, 90, 720, 480));
     EXPECT_EQ(Window().Splitter().sizes().front(), treeWidth);
+}
+
+// A first start has no tree width of the user's: the panel is as wide as the longest page name
+// needs (the first node's model name is the longest), and two fifths of the window at most.
+TEST_F(MainWindowTest, AFirstStartShowsEveryPageNameWhole) {
+    ASSERT_TRUE(m_program->Program().Environ().StartedFromDefaults());
+    QTreeWidget& view = Window().PageTree()->View();
+    ASSERT_TRUE(RunEventsUntil([&] { return view.isVisible(); }));
+    const int treeWidth = Window().Splitter().sizes().front();
+    EXPECT_GT(treeWidth, Settings().splitterV) << "the default is too narrow for this font";
+    EXPECT_LE(treeWidth, Window().width() * 2 / 5);
+    EXPECT_TRUE(RunEventsUntil([&] { return !view.horizontalScrollBar()->isVisible(); }));
+    for (QTreeWidgetItemIterator item(&view); *item; ++item) {
+        const QRect place = view.visualItemRect(*item);
+        const int textRight =
+            place.left() + view.sizeHintForIndex(view.indexFromItem(*item)).width();
+        EXPECT_LE(textRight, view.viewport()->width()) << (*item)->text(0).toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, AWindowStoredFarOffTheScreenComesBack) {

@@ -11,12 +11,14 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/backup_list.h"
 #include "app/command_line.h"
 #include "app/environ.h"
+#include "app/initial_window.h"
 #include "app/program.h"
 #include "app/qt/about_box.h"
 #include "app/qt/backups_dialog.h"
@@ -157,14 +159,39 @@ void cuiQtMainWindow::PlaceWindow() {
     const int width = std::max(rect.right - rect.left, kMainWindowMinWidth);
     const int height = std::max(rect.bottom - rect.top, kMainWindowMinHeight);
     setGeometry(rect.left, rect.top, width, height);
-    const int treeWidth = std::max(m_program.Environ().Settings().splitterV, kMinPanelWidth);
-    m_splitter->setSizes({treeWidth, std::max(width - treeWidth, kMinPanelWidth)});
+    SetTreePanelWidth(
+        InitialTreePanelWidth(m_program.Environ().Settings().splitterV, false, 0, width));
+}
+
+void cuiQtMainWindow::SetTreePanelWidth(int treeWidth) {
+    m_splitter->setSizes({treeWidth, std::max(width() - treeWidth, kMinPanelWidth)});
+}
+
+void cuiQtMainWindow::FitTreePanelToNames() {
+    cuiQtPageTree* tree = PageTree();
+    if (tree == nullptr || !m_program.Environ().StartedFromDefaults()) return;
+    QTreeWidget& view = tree->View();
+    // Each name stands indented by its depth (one step more where the top nodes have branches).
+    int namesWidth = 0;
+    for (QTreeWidgetItemIterator item(&view); *item; ++item) {
+        int depth = view.rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* parent = (*item)->parent(); parent; parent = parent->parent())
+            ++depth;
+        const int name = view.sizeHintForIndex(view.indexFromItem(*item)).width();
+        namesWidth = std::max(namesWidth, depth * view.indentation() + name);
+    }
+    // Besides the names the panel holds its bevel, the view's frame and any vertical scroll bar:
+    // all that the viewport does not have.
+    namesWidth += m_treePanel->width() - view.viewport()->width();
+    SetTreePanelWidth(
+        InitialTreePanelWidth(m_program.Environ().Settings().splitterV, true, namesWidth, width()));
 }
 
 void cuiQtMainWindow::Start(const std::vector<std::string>& arguments) {
     const datWindowCommandLine line = ParseWindowCommandLine(arguments);
     show();
     m_main.Setup(this, line.setupArguments);
+    FitTreePanelToNames();
     if (!line.file.empty() && m_main.OpenPath(line.file)) m_menu->Refresh();
 }
 

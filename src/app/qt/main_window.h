@@ -86,6 +86,9 @@ private:
     void BuildToolBar();
     void BuildPanels();
     void PlaceWindow();
+    // On a start from default settings the tree panel widens to show its page names whole.
+    void FitTreePanelToNames();
+    void SetTreePanelWidth(int treeWidth);
     // File > Backups: the list of automatic backups, modal over the window.
     void ShowBackups();
     // The page in view; none while no page is open.
