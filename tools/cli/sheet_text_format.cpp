@@ -26,11 +26,28 @@ void AppendCsvField(std::string& csv, const std::string& latin1) {
     csv += '"';
 }
 
-// The text as a JSON string, appended to json.
+// Latin-1 characters that a JSON string holds as they are: printable ASCII but the quote and the
+// backslash. The others are escaped or become two UTF-8 bytes.
+constexpr struct JsonPlainTable {
+    bool plain[256];
+} kJsonPlain = [] {
+    JsonPlainTable table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table.plain[c] = c != '"' && c != '\\';
+    return table;
+}();
+
+// The Latin-1 text as a JSON string (UTF-8), appended to json: runs of plain characters in one
+// piece, as most texts are nothing else.
 void AppendJsonString(std::string& json, const std::string& latin1) {
     json += '"';
-    for (const char c : Utf8FromLatin1(latin1)) {
-        switch (c) {
+    size_t plainFrom = 0;
+    for (size_t at = 0; at < latin1.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(latin1[at]);
+        if (kJsonPlain.plain[byte]) continue;
+        json.append(latin1, plainFrom, at - plainFrom);
+        plainFrom = at + 1;
+        switch (byte) {
             case '"':
                 json += "\\\"";
                 break;
@@ -47,15 +64,17 @@ void AppendJsonString(std::string& json, const std::string& latin1) {
                 json += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
+                if (byte < 0x20) {
                     char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
                     json += escaped;
                 } else {
-                    json += c;
+                    json += static_cast<char>(0xC0 | (byte >> 6));
+                    json += static_cast<char>(0x80 | (byte & 0x3F));
                 }
         }
     }
+    json.append(latin1, plainFrom);
     json += '"';
 }
 
