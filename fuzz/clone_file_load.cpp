@@ -22,7 +22,7 @@ const cmcEeprom& Pattern() {
     return pattern;
 }
 
-void LoadAndCheck(std::string_view text, const AddressRange* ranges) {
+CloneFileResult LoadAndCheck(std::string_view text, const AddressRange* ranges) {
     const cmcEeprom& before = Pattern();
     static cmcEeprom image;
     image.SetSize(kImageSize);
@@ -35,6 +35,7 @@ void LoadAndCheck(std::string_view text, const AddressRange* ranges) {
     const CloneFileResult result = file.LoadText(text, ranges);
     if (static_cast<int32_t>(result) < 0 || static_cast<int32_t>(result) > 9) std::abort();
     if (result != CloneFileResult::kOk && image.Differs(before)) std::abort();
+    return result;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // No fatal path is reachable from a file: any fatal end is a finding.
     SetFatalHandler([](const std::string&) { std::abort(); });
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    LoadAndCheck(text, nullptr);
-    LoadAndCheck(text, kCloneFileRanges);
+    // The ranges are judged only after every line was read, so a text that fails without them
+    // fails with them alike: only a text that loads is loaded again with the ranges.
+    if (LoadAndCheck(text, nullptr) == CloneFileResult::kOk) LoadAndCheck(text, kCloneFileRanges);
     return 0;
 }

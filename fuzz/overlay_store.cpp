@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../tests/overlay/memory_ovl_file.h"
@@ -16,6 +17,20 @@ namespace {
 
 constexpr int kLinesPerKey = 6;
 constexpr size_t kMaxKeys = 12;
+// The reader's rules play out within a few dozen lines (a cache of 64 lines, 11 front places);
+// lines beyond these only cost time, while bytes still reach its 4 kB blocks and 8 kB line pieces.
+constexpr int kMaxLines = 128;
+
+// The text up to the end of its kMaxLines-th line.
+std::string_view FirstLines(std::string_view text) {
+    size_t at = 0;
+    for (int line = 0; line < kMaxLines && at < text.size(); ++line) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) return text;
+        at = end + 1;
+    }
+    return text.substr(0, at);
+}
 
 // The keys of the file's own header lines, as far as the reader could see them, and two more.
 std::vector<std::string> KeysOf(const std::string& text) {
@@ -41,34 +56,61 @@ Outcome Lookup(cmcGTex& store, const std::string& key, int32_t index) {
     return line;
 }
 
-// Every key and line index, in forward or backward order.
+// How a text is read: the first, reference pass and the passes compared with it.
+enum class Pass { kFirst, kBackward, kForward };
+
+// Every key and line index, in forward or backward order. Each fatal end costs an exception, so
+// lookups known to fail are left out: a key the store says it lacks is looked up in the first
+// pass only, once, which must fail; and in forward order the lines after one that failed are not
+// asked for, as that one ran into the end of the input (the backward pass asks for them all).
 std::vector<Outcome> ReadAll(const std::string& text, const std::vector<std::string>& keys,
-                             bool backward) {
+                             Pass pass) {
     OvlReadCount count;
     cmcGTex store(MemoryOpener(text, count));
     store.SetSourceFile("fuzz.OVL");
     const int total = static_cast<int>(keys.size()) * kLinesPerKey;
     std::vector<Outcome> outcomes(total);
+    std::vector<bool> asked(keys.size(), false);
+    std::vector<bool> settled(keys.size(), false);
     for (int step = 0; step < total; ++step) {
-        const int n = backward ? total - 1 - step : step;
-        outcomes[n] = Lookup(store, keys[n / kLinesPerKey], n % kLinesPerKey);
+        const int n = pass == Pass::kBackward ? total - 1 - step : step;
+        const size_t key = n / kLinesPerKey;
+        if (settled[key]) continue;
+        if (!asked[key]) {
+            asked[key] = true;
+            if (!store.HasKey(keys[key])) {
+                if (pass == Pass::kFirst && Lookup(store, keys[key], n % kLinesPerKey))
+                    std::abort();
+                settled[key] = true;
+                continue;
+            }
+        }
+        outcomes[n] = Lookup(store, keys[key], n % kLinesPerKey);
+        if (!outcomes[n] && pass != Pass::kBackward) settled[key] = true;
     }
     return outcomes;
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string crlf;
+    crlf.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(FirstLines({reinterpret_cast<const char*>(data), size}));
     const std::vector<std::string> keys = KeysOf(text);
-    const std::vector<Outcome> forward = ReadAll(text, keys, false);
-    if (ReadAll(text, keys, true) != forward) std::abort();
-    if (text.find('\r') == std::string::npos) {
-        std::string crlf;
-        for (char c : text)
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        if (ReadAll(crlf, keys, false) != forward) std::abort();
-    }
+    const std::vector<Outcome> first = ReadAll(text, keys, Pass::kFirst);
+    if (ReadAll(text, keys, Pass::kBackward) != first) std::abort();
+    if (text.find('\r') == std::string::npos &&
+        ReadAll(WithCrLf(text), keys, Pass::kForward) != first)
+        std::abort();
 
     // The same text as a list of lines in memory.
     std::vector<std::string> lines;
@@ -81,8 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cmcGTex listStore;
     listStore.SetSourceLines(lines);
     for (const std::string& key : keys) {
-        for (int32_t index = 0; index < kLinesPerKey; ++index)
-            Lookup(listStore, key, index);
+        // A missing key fails the same way whatever the source: the first pass saw it fail.
+        if (!listStore.HasKey(key)) continue;
+        bool found = true;
+        for (int32_t index = 0; index < kLinesPerKey && found; ++index)
+            found = Lookup(listStore, key, index).has_value();
         RunTrapped([&] { GetMultiLineText(listStore, key); });
     }
     return 0;

@@ -32,6 +32,18 @@ cmcGTex& Models() {
     return store;
 }
 
+// The basic cell that rows may inherit from, made at its first use: it reads no variables, so one
+// serves every input.
+const cmcCellObj& Basic() {
+    static const cmcCellObj basic = [] {
+        cmcCellObj cell;
+        clsSheetVariables unused{};
+        cell.ParseCell("{($Basic)(%CT_IntCh.CL_ChList_No[3])}", &unused, nullptr);
+        return cell;
+    }();
+    return basic;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -48,14 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string row(reinterpret_cast<const char*>(data) + 1, size - 1);
     clsSheetVariables variables{};
     RunTrapped([&] {
-        cmcCellObj basic;
-        basic.ParseCell("{($Basic)(%CT_IntCh.CL_ChList_No[3])}", &variables, nullptr);
         std::vector<cmcCellObj> cells;
         std::string_view rest = row;
         do {
             cells.emplace_back();
             rest = cells.back().ParseCell(rest, withVariables ? &variables : nullptr,
-                                          withParent ? &basic : nullptr);
+                                          withParent ? &Basic() : nullptr);
         } while (!rest.empty());
         for (const cmcCellObj& cell : cells) {
             if (cell.GetCategory() < 0 || cell.GetCategory() > CT_None) std::abort();

@@ -344,19 +344,21 @@ void cmcCloneDrv::ReadIntoReceiveQueue() {
 bool cmcCloneDrv::ExtractFrame(cmcBuff& found) {
     ReadIntoReceiveQueue();
     bool any = false;
+    // The frame buffer is emptied, not given a fresh block, between frames: it keeps the room
+    // that earlier frames made, and a read assembles over a thousand of them.
     for (int byte = m_receiveQueue.PopFront(); byte >= 0; byte = m_receiveQueue.PopFront()) {
         if (byte == kFrameStart) {
-            m_frame.Reset();
+            m_frame.Resize(0);
             m_frame.AppendByte(kFrameStart);
         } else if (m_frame.IsEmpty()) {
             continue;  // noise between frames
         } else if (byte == kFrameEnd) {
             found.Assign(m_frame);
-            m_frame.Reset();
+            m_frame.Resize(0);
             any = true;
         } else if (m_frame.Size() > kLongestAnswerFrame) {
             // Garbage: a one-byte frame that fails every check.
-            m_frame.Reset();
+            m_frame.Resize(0);
             found.Reset();
             found.AppendByte(0x00);
             return true;
@@ -396,9 +398,10 @@ void cmcCloneDrv::ReceiveData(StepOutcome& outcome) {
     outcome.next = State::kReceiveData;
     outcome.progress = false;
     ReadIntoReceiveQueue();
+    // Emptied between frames as in ExtractFrame.
     for (int byte = m_receiveQueue.PopFront(); byte >= 0; byte = m_receiveQueue.PopFront()) {
         if (byte == kFrameStart) {
-            m_frame.Reset();
+            m_frame.Resize(0);
             m_frame.AppendByte(kFrameStart);
         } else if (m_frame.IsEmpty()) {
             continue;
@@ -408,7 +411,7 @@ void cmcCloneDrv::ReceiveData(StepOutcome& outcome) {
             if (!verdict) {
                 ++m_frameCount;
                 outcome.progress = true;
-                m_frame.Reset();
+                m_frame.Resize(0);
                 continue;
             }
             if (*verdict == CloneResult::kOk && m_ranges != nullptr) {

@@ -22,6 +22,13 @@ void AppendText(cmcBuff& out, const std::string& text) {
     out.Append(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(text.size()));
 }
 
+// Two upper-case hexadecimal digits, as the radio expects them.
+void AppendHexDigits(std::vector<uint8_t>& text, uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    text.push_back(static_cast<uint8_t>(kDigits[byte >> 4]));
+    text.push_back(static_cast<uint8_t>(kDigits[byte & 0x0F]));
+}
+
 void SetMapBit(cmcBuff& map, int32_t address) {
     map.At(address / 8) |= static_cast<uint8_t>(1u << (address % 8));
 }
@@ -38,16 +45,22 @@ uint8_t DataFrameChecksum(int32_t address, const uint8_t* data, int32_t length) 
 
 void AppendDataFrame(cmcBuff& out, const cmcEeprom& image, int32_t address, int32_t length,
                      int32_t preamble) {
+    static constexpr uint8_t kHeader[] = {kFrameStart, kFrameStart, 0xEE, 0xEF, kCommandData};
     std::vector<uint8_t> data(static_cast<size_t>(length));
     for (int32_t i = 0; i < length; ++i)
         data[i] = image.GetByte(address + i);
-    out.AppendFill(kFrameStart, preamble);
-    out.Append(HexToBytes("FEFE EEEF E4"));
-    std::string text = StringPrintf("%04X%02X", address & 0xFFFF, length & 0xFF);
+    // The text is made in one piece, two digits a byte: a write sends a whole image this way.
+    std::vector<uint8_t> text;
+    text.reserve(2 * (static_cast<size_t>(length) + 4));
+    AppendHexDigits(text, static_cast<uint8_t>(address >> 8));
+    AppendHexDigits(text, static_cast<uint8_t>(address));
+    AppendHexDigits(text, static_cast<uint8_t>(length));
     for (const uint8_t byte : data)
-        text += StringPrintf("%02X", byte);
-    text += StringPrintf("%02X", DataFrameChecksum(address, data.data(), length));
-    AppendText(out, text);
+        AppendHexDigits(text, byte);
+    AppendHexDigits(text, DataFrameChecksum(address, data.data(), length));
+    out.AppendFill(kFrameStart, preamble);
+    out.Append(kHeader, static_cast<int32_t>(sizeof kHeader));
+    out.Append(text.data(), static_cast<int32_t>(text.size()));
     out.AppendByte(kFrameEnd);
 }
 

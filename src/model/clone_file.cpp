@@ -27,16 +27,29 @@ class LineReader {
 public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 
-    // False at the end of the text when nothing was read.
+    // False at the end of the text when nothing was read. Only a CR LF that ends the piece is
+    // folded, so until the newline every character of the text is one of the piece.
     bool ReadPiece(std::string& piece) {
-        piece.clear();
-        while (piece.size() < kLineBufferSize - 1 && m_position < m_text.size()) {
-            char c = m_text[m_position++];
-            if (c == '\r' && m_position < m_text.size() && m_text[m_position] == '\n')
-                c = m_text[m_position++];
-            piece.push_back(c);
-            if (c == '\n') break;
+        constexpr size_t kLimit = kLineBufferSize - 1;
+        const std::string_view rest = m_text.substr(m_position);
+        const size_t window = std::min(kLimit, rest.size());
+        const size_t newline = rest.substr(0, window).find('\n');
+        size_t length = window;  // of the piece before its newline
+        size_t used = window;    // characters of the text
+        bool ended = true;
+        if (newline != std::string_view::npos) {
+            length = newline > 0 && rest[newline - 1] == '\r' ? newline - 1 : newline;
+            used = newline + 1;
+        } else if (rest.size() > kLimit && rest[kLimit - 1] == '\r' && rest[kLimit] == '\n') {
+            // The CR LF fills the buffer's last place as one newline.
+            length = kLimit - 1;
+            used = kLimit + 1;
+        } else {
+            ended = false;
         }
+        piece.assign(rest.data(), length);
+        if (ended) piece.push_back('\n');
+        m_position += used;
         return !piece.empty();
     }
 
@@ -45,11 +58,26 @@ private:
     size_t m_position = 0;
 };
 
+// The value of every character as a hexadecimal digit, -1 for a character that is none: a data
+// line looks up each of its characters.
+struct HexValueTable {
+    int8_t values[256];
+};
+constexpr HexValueTable kHexValues = [] {
+    HexValueTable table{};
+    for (int8_t& value : table.values)
+        value = -1;
+    for (int c = 0; c < 10; ++c)
+        table.values['0' + c] = static_cast<int8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        table.values['A' + c] = static_cast<int8_t>(10 + c);
+        table.values['a' + c] = static_cast<int8_t>(10 + c);
+    }
+    return table;
+}();
+
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+    return kHexValues.values[static_cast<unsigned char>(c)];
 }
 
 int32_t HexNumber(const char* digits, int count) {
@@ -76,6 +104,17 @@ void AppendHexByte(std::string& text, uint8_t value) {
 
 void SetBit(std::vector<uint8_t>& bitmap, int32_t address) {
     bitmap[static_cast<size_t>(address) / 8] |= static_cast<uint8_t>(1u << (address % 8));
+}
+
+// The bits of addresses first to last, whole bytes at a time where the range covers them.
+void SetBits(std::vector<uint8_t>& bitmap, int32_t first, int32_t last) {
+    int32_t address = first;
+    for (; address <= last && address % 8 != 0; ++address)
+        SetBit(bitmap, address);
+    for (; address + 7 <= last; address += 8)
+        bitmap[static_cast<size_t>(address) / 8] = 0xFF;
+    for (; address <= last; ++address)
+        SetBit(bitmap, address);
 }
 
 }  // namespace
@@ -206,31 +245,37 @@ CloneFileResult cmcClnFile::ReadLines(std::string_view text) {
 }
 
 CloneFileResult cmcClnFile::ParseDataLine(const char* line, size_t length) {
-    if (length < kMinDataLine || length > kMaxDataLine) return CloneFileResult::kFormat;
-    if (!std::all_of(line, line + length, [](char c) { return HexValue(c) >= 0; })) {
+    // Digit pairs only: an odd length cannot match the count either.
+    if (length < kMinDataLine || length > kMaxDataLine || length % 2 != 0) {
         return CloneFileResult::kFormat;
     }
-    const int32_t address = HexNumber(line, 4);
-    const int32_t count = HexNumber(line + 4, 2);
+    // Address (two pairs), count (one) and the bytes, each pair decoded once; a character that is
+    // no digit turns the collected bits negative.
+    uint8_t pairs[kMaxDataLine / 2];
+    int invalid = 0;
+    for (size_t i = 0; i < length / 2; ++i) {
+        const int high = HexValue(line[2 * i]);
+        const int low = HexValue(line[2 * i + 1]);
+        invalid |= high | low;
+        pairs[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    if (invalid < 0) return CloneFileResult::kFormat;
+    const int32_t address = pairs[0] << 8 | pairs[1];
+    const int32_t count = pairs[2];
     if (length != 6 + 2 * static_cast<size_t>(count)) return CloneFileResult::kFormat;
     if (!m_image->IsValidAddress(address) || !m_image->IsValidAddress(address + count - 1)) {
         return CloneFileResult::kData;
     }
-    for (int32_t i = 0; i < count; ++i) {
-        m_image->SetByte(address + i, static_cast<uint8_t>(HexNumber(line + 6 + 2 * i, 2)));
-        SetBit(m_loaded, address + i);
-    }
+    m_image->WriteBlock(address, pairs + 3, count);
+    SetBits(m_loaded, address, address + count - 1);
     return CloneFileResult::kOk;
 }
 
 CloneFileResult cmcClnFile::CheckCoverage(const AddressRange* ranges) {
     if (!ranges || m_loaded.empty()) return CloneFileResult::kCoverage;
     std::fill(m_required.begin(), m_required.end(), 0);
-    for (const AddressRange* range = ranges; IsRangeUsable(*range); ++range) {
-        for (int32_t address = range->first; address <= range->last; ++address) {
-            SetBit(m_required, address);
-        }
-    }
+    for (const AddressRange* range = ranges; IsRangeUsable(*range); ++range)
+        SetBits(m_required, range->first, range->last);
     if (m_loaded == m_required) return CloneFileResult::kOk;
     for (size_t i = 0; i < m_loaded.size(); ++i) {
         if (m_loaded[i] & ~m_required[i]) return CloneFileResult::kData;

@@ -26,6 +26,15 @@ bool IsSectionHeader(const std::string& line) {
     return line.size() >= 2 && line[0] == '#' && line[1] != '\n';
 }
 
+// Offset of the first LF or CR in data[0, size), or size: a search by the C library, which a large
+// overlay read line by line spends most of its time in.
+size_t LineBreakOffset(const char* data, size_t size) {
+    const void* lf = std::memchr(data, '\n', size);
+    const size_t lfOffset = lf != nullptr ? static_cast<const char*>(lf) - data : size;
+    const void* cr = std::memchr(data, '\r', lfOffset);
+    return cr != nullptr ? static_cast<const char*>(cr) - data : lfOffset;
+}
+
 std::string_view WithoutNewline(const std::string& line) {
     const std::string_view text(line);
     return text.substr(0, text.find('\n'));
@@ -144,15 +153,11 @@ bool cmcOvlReader::ReadFileLine() {
         const size_t offset = position - m_blockStart;
         const char* data = m_block.data() + offset;
         const size_t take = std::min(m_blockLength - offset, kMaxLineBytes - m_line.size());
-        size_t used = 0;
-        while (used < take && data[used] != '\n' && data[used] != '\r')
-            ++used;
-        if (used < take && data[used] == '\n') {
-            ++used;
-            ended = true;
-        }
-        m_line.append(data, used);
-        position += used;
+        const size_t used = LineBreakOffset(data, take);
+        if (used < take && data[used] == '\n') ended = true;
+        const size_t kept = ended ? used + 1 : used;
+        m_line.append(data, kept);
+        position += kept;
         if (ended || used == take) continue;
         // A CR: it ends the line when an LF follows it, and is an ordinary byte otherwise.
         ++position;

@@ -45,6 +45,27 @@ TEST_P(CsvRoundTrip, ReadsBackTheRowsThatWereWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvRoundTrip, testing::ValuesIn(kRoundTripCases));
 
+TEST(JsonWrite, EscapesWhatJsonForbidsAndWritesLatin1AsUtf8) {
+    struct Case {
+        const char* text;  // Latin-1
+        const char* json;  // the string as written, quotes included
+    };
+    const Case cases[] = {
+        {"plain text", "\"plain text\""},
+        {"say \"hi\" \\ back", "\"say \\\"hi\\\" \\\\ back\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
+        {"\xe9t\xe9 \xb0\xff", "\"\xc3\xa9t\xc3\xa9 \xc2\xb0\xc3\xbf\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        const std::string json = SheetsAsJson({{"GI_Sheet_A", c.text, 0, {}}});
+        EXPECT_NE(json.find(std::string("\"title\": ") + c.json + ","), std::string::npos)
+            << c.text << "\n"
+            << json;
+    }
+}
+
 TEST(CsvRead, RefusesWhatItCannotPlaceAndSaysWhichLine) {
     const struct {
         const char* csv;

@@ -132,6 +132,29 @@ TEST(CloneFile, AcceptsTheLongestRecord) {
     EXPECT_EQ(loader.image.GetByte(0x01FF), 0x00);
 }
 
+TEST(CloneFile, ALineFitsTheReadBufferWithItsNewlineAndACrLfCountsAsOne) {
+    // Lines are read into a 768-byte buffer: 767 characters, the newline included. A comment line
+    // that needs more arrives in two pieces, and the second of them is a damaged line.
+    struct Case {
+        size_t length;  // of the comment line without its line end
+        const char* lineEnd;
+        CloneFileResult expected;
+    };
+    const Case cases[] = {
+        {765, "\r\n", CloneFileResult::kOk},     {766, "\r\n", CloneFileResult::kOk},
+        {767, "\r\n", CloneFileResult::kFormat}, {766, "\n", CloneFileResult::kOk},
+        {767, "\n", CloneFileResult::kFormat},   {766, "\r\r\n", CloneFileResult::kFormat},
+    };
+    for (const Case& c : cases) {
+        const std::string comment = "#Comment=" + std::string(c.length - 9, 'C');
+        const std::string text = "33380001\r\n#MapRev=2\r\n" + comment + c.lineEnd + "00100122\r\n";
+        Loader loader;
+        EXPECT_EQ(loader.file.LoadText(text, nullptr), c.expected) << c.length;
+        EXPECT_EQ(loader.image.GetByte(0x10), c.expected == CloneFileResult::kOk ? 0x22 : 0x00)
+            << c.length;
+    }
+}
+
 TEST(CloneFile, CoverageWithoutRangesOrBeforeBindingIsIncomplete) {
     Loader loader;
     ASSERT_EQ(loader.Load("header_only.ktv", false), CloneFileResult::kOk);

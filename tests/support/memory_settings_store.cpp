@@ -37,7 +37,10 @@ cmcStoreRead MemorySettingsStore::ReadString(const std::string& keyPath, const s
 bool MemorySettingsStore::Write(const std::string& keyPath, const std::string& name, Value value) {
     if (m_writesLeft == 0) return false;
     if (m_writesLeft > 0) --m_writesLeft;
-    m_current[keyPath][name] = std::move(value);
+    const auto [stored, added] = m_current[keyPath].try_emplace(name, value);
+    if (!added && stored->second == value) return true;
+    stored->second = std::move(value);
+    m_unflushed = true;
     return true;
 }
 
@@ -52,18 +55,22 @@ bool MemorySettingsStore::WriteString(const std::string& keyPath, const std::str
 }
 
 bool MemorySettingsStore::DeleteKey(const std::string& keyPath) {
-    std::erase_if(m_current, [&](const auto& key) {
+    const size_t erased = std::erase_if(m_current, [&](const auto& key) {
         return key.first == keyPath || key.first.starts_with(keyPath + "\\");
     });
+    if (erased > 0) m_unflushed = true;
     return true;
 }
 
 bool MemorySettingsStore::Flush() {
+    // A save mostly writes what the store holds already: then there is nothing to copy.
     if (m_failFlush) {
-        m_current = m_flushed;
-        return false;
+        if (m_unflushed) m_current = m_flushed;
+    } else if (m_unflushed) {
+        m_flushed = m_current;
     }
-    m_flushed = m_current;
+    m_unflushed = false;
+    if (m_failFlush) return false;
     ++m_flushes;
     return true;
 }

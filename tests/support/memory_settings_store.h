@@ -47,7 +47,8 @@ private:
 
     Contents m_current;
     Contents m_flushed;
-    int m_writesLeft = -1;  // -1: no limit
+    bool m_unflushed = false;  // whether the two differ (Put and Erase change both alike)
+    int m_writesLeft = -1;     // -1: no limit
     bool m_failFlush = false;
     int m_flushes = 0;
 };

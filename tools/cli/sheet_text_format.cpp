@@ -1,29 +1,53 @@
 #include "sheet_text_format.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "terminal_text.h"
 
 namespace {
 
-std::string CsvField(const std::string& latin1) {
+// The field as CSV text, appended to csv.
+void AppendCsvField(std::string& csv, const std::string& latin1) {
     const std::string text = Utf8FromLatin1(latin1);
     const bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
                        (!text.empty() && (text.front() == ' ' || text.back() == ' ')) ||
                        (!text.empty() && text.front() == '#');
-    if (!quote) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    if (!quote) {
+        csv += text;
+        return;
     }
-    return quoted + "\"";
+    csv += '"';
+    for (const char c : text) {
+        if (c == '"') csv += '"';
+        csv += c;
+    }
+    csv += '"';
 }
 
-std::string JsonString(const std::string& latin1) {
-    std::string json = "\"";
-    for (const char c : Utf8FromLatin1(latin1)) {
-        switch (c) {
+// Latin-1 characters that a JSON string holds as they are: printable ASCII but the quote and the
+// backslash. The others are escaped or become two UTF-8 bytes.
+constexpr struct JsonPlainTable {
+    bool plain[256];
+} kJsonPlain = [] {
+    JsonPlainTable table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table.plain[c] = c != '"' && c != '\\';
+    return table;
+}();
+
+// The Latin-1 text as a JSON string (UTF-8), appended to json: runs of plain characters in one
+// piece, as most texts are nothing else.
+void AppendJsonString(std::string& json, const std::string& latin1) {
+    json += '"';
+    size_t plainFrom = 0;
+    for (size_t at = 0; at < latin1.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(latin1[at]);
+        if (kJsonPlain.plain[byte]) continue;
+        json.append(latin1, plainFrom, at - plainFrom);
+        plainFrom = at + 1;
+        switch (byte) {
             case '"':
                 json += "\\\"";
                 break;
@@ -40,27 +64,32 @@ std::string JsonString(const std::string& latin1) {
                 json += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
+                if (byte < 0x20) {
                     char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
                     json += escaped;
                 } else {
-                    json += c;
+                    json += static_cast<char>(0xC0 | (byte >> 6));
+                    json += static_cast<char>(0x80 | (byte & 0x3F));
                 }
         }
     }
-    return json + "\"";
+    json.append(latin1, plainFrom);
+    json += '"';
 }
 
-std::string JsonRows(const std::vector<std::vector<std::string>>& rows, size_t first, size_t end) {
-    std::string json = "[";
+void AppendJsonRows(std::string& json, const std::vector<std::vector<std::string>>& rows,
+                    size_t first, size_t end) {
+    json += '[';
     for (size_t r = first; r < end; ++r) {
         json += r == first ? "\n      [" : ",\n      [";
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            json += (c == 0 ? "" : ", ") + JsonString(rows[r][c]);
-        json += "]";
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (c > 0) json += ", ";
+            AppendJsonString(json, rows[r][c]);
+        }
+        json += ']';
     }
-    return json + (end > first ? "\n    ]" : "]");
+    json += end > first ? "\n    ]" : "]";
 }
 
 }  // namespace
@@ -68,16 +97,21 @@ std::string JsonRows(const std::vector<std::vector<std::string>>& rows, size_t f
 std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets) {
     std::string csv;
     for (const datSheetTexts& sheet : sheets) {
-        csv += "#" + sheet.key + "\n";
+        csv += '#';
+        csv += sheet.key;
+        csv += '\n';
         for (const std::vector<std::string>& row : sheet.rows) {
-            std::string line;
-            for (size_t c = 0; c < row.size(); ++c)
-                line += (c == 0 ? "" : ",") + CsvField(row[c]);
+            const size_t start = csv.size();
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c > 0) csv += ',';
+                AppendCsvField(csv, row[c]);
+            }
             // A blank line separates pages and is skipped on reading: a row of one empty field
             // written that way would vanish, and every row after it would move up one.
-            csv += (line.empty() ? "\"\"" : line) + "\n";
+            if (csv.size() == start) csv += "\"\"";
+            csv += '\n';
         }
-        csv += "\n";
+        csv += '\n';
     }
     return csv;
 }
@@ -88,10 +122,14 @@ std::string SheetsAsJson(const std::vector<datSheetTexts>& sheets) {
         const datSheetTexts& sheet = sheets[s];
         const size_t header = std::min(sheet.rows.size(), static_cast<size_t>(sheet.headerRows));
         json += s == 0 ? "\n  {" : ",\n  {";
-        json += "\n    \"sheet\": " + JsonString(sheet.key) + ",";
-        json += "\n    \"title\": " + JsonString(sheet.title) + ",";
-        json += "\n    \"header\": " + JsonRows(sheet.rows, 0, header) + ",";
-        json += "\n    \"rows\": " + JsonRows(sheet.rows, header, sheet.rows.size());
+        json += "\n    \"sheet\": ";
+        AppendJsonString(json, sheet.key);
+        json += ",\n    \"title\": ";
+        AppendJsonString(json, sheet.title);
+        json += ",\n    \"header\": ";
+        AppendJsonRows(json, sheet.rows, 0, header);
+        json += ",\n    \"rows\": ";
+        AppendJsonRows(json, sheet.rows, header, sheet.rows.size());
         json += "\n  }";
     }
     return json + "\n]\n";
@@ -125,26 +163,27 @@ bool SheetsFromCsv(const std::string& text, std::vector<datSheetTexts>& sheets,
             if (i < text.size() && text[i] == '"') {
                 const int start = line;
                 ++i;
-                for (;; ++i) {
-                    if (i >= text.size()) {
+                // Up to each quote in one piece: a doubled quote is one quote of the text.
+                for (;;) {
+                    const size_t quote = text.find('"', i);
+                    if (quote == std::string::npos) {
                         error = "line " + std::to_string(start) + ": a quote is not closed";
                         return false;
                     }
-                    if (text[i] == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') {
-                            field += '"';
-                            ++i;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (text[i] == '\n') ++line;
-                    field += text[i];
+                    const std::string_view piece(text.data() + i, quote - i);
+                    for (size_t at = piece.find('\n'); at != piece.npos;
+                         at = piece.find('\n', at + 1))
+                        ++line;
+                    field.append(piece);
+                    i = quote + 1;
+                    if (i >= text.size() || text[i] != '"') break;
+                    field += '"';
+                    ++i;
                 }
             }
-            while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
-                field += text[i++];
+            const size_t stop = std::min(text.find_first_of(",\r\n", i), text.size());
+            field.append(text, i, stop - i);
+            i = stop;
             row.push_back(Latin1FromUtf8(field));
             field.clear();
             if (i < text.size() && text[i] == ',') {
