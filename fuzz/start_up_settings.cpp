@@ -207,9 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RequireAccepted(first.settings);
     RequirePlacedOnWorkArea(first.settings, area);
 
-    // A second instance reads nothing and writes nothing.
+    // A second instance neither reads nor writes the store.
     {
-        const MemorySettingsStore::Contents before = store.Current();
+        const int calls = store.CallCount();
         std::set<std::string> held;
         TableLock running(held);
         Require(running.TryLock(indEnviron::kMutexName));
@@ -218,16 +218,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             indEnviron second(store, lock, screen);
             Require(!second.IsFirstInstance());
         }
-        Require(store.Current() == before);
+        Require(store.CallCount() == calls);
     }
     if (failingSave) return 0;
 
     // What was saved reads back as it was; the empty entry that the unused recent slots bring
-    // settles after one round.
+    // settles after one round. A round that changed nothing in the store settles by itself: the
+    // next would read what this one read.
+    const int changes = store.ChangeCount();
     const Reading second = StartAndEnd(store, screen);
-    const Reading third = StartAndEnd(store, screen);
     Require(SameSettings(first.settings, second.settings));
     Require(WithoutEmpty(first.recent) == WithoutEmpty(second.recent));
-    Require(SameSettings(second.settings, third.settings) && second.recent == third.recent);
+    if (store.ChangeCount() != changes) {
+        const Reading third = StartAndEnd(store, screen);
+        Require(SameSettings(second.settings, third.settings) && second.recent == third.recent);
+    }
     return 0;
 }

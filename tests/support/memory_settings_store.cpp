@@ -3,6 +3,7 @@
 #include <utility>
 
 bool MemorySettingsStore::HasKey(const std::string& keyPath) const {
+    ++m_calls;
     const auto it = m_current.lower_bound(keyPath);
     if (it == m_current.end()) return false;
     return it->first == keyPath || it->first.starts_with(keyPath + "\\");
@@ -10,6 +11,7 @@ bool MemorySettingsStore::HasKey(const std::string& keyPath) const {
 
 const MemorySettingsStore::Value* MemorySettingsStore::Find(const std::string& keyPath,
                                                             const std::string& name) const {
+    ++m_calls;
     const auto key = m_current.find(keyPath);
     if (key == m_current.end()) return nullptr;
     const auto value = key->second.find(name);
@@ -35,12 +37,14 @@ cmcStoreRead MemorySettingsStore::ReadString(const std::string& keyPath, const s
 }
 
 bool MemorySettingsStore::Write(const std::string& keyPath, const std::string& name, Value value) {
+    ++m_calls;
     if (m_writesLeft == 0) return false;
     if (m_writesLeft > 0) --m_writesLeft;
     const auto [stored, added] = m_current[keyPath].try_emplace(name, value);
     if (!added && stored->second == value) return true;
     stored->second = std::move(value);
     m_unflushed = true;
+    ++m_changes;
     return true;
 }
 
@@ -55,17 +59,25 @@ bool MemorySettingsStore::WriteString(const std::string& keyPath, const std::str
 }
 
 bool MemorySettingsStore::DeleteKey(const std::string& keyPath) {
+    ++m_calls;
     const size_t erased = std::erase_if(m_current, [&](const auto& key) {
         return key.first == keyPath || key.first.starts_with(keyPath + "\\");
     });
-    if (erased > 0) m_unflushed = true;
+    if (erased > 0) {
+        m_unflushed = true;
+        ++m_changes;
+    }
     return true;
 }
 
 bool MemorySettingsStore::Flush() {
+    ++m_calls;
     // A save mostly writes what the store holds already: then there is nothing to copy.
     if (m_failFlush) {
-        if (m_unflushed) m_current = m_flushed;
+        if (m_unflushed) {
+            m_current = m_flushed;
+            ++m_changes;
+        }
     } else if (m_unflushed) {
         m_flushed = m_current;
     }

@@ -40,6 +40,10 @@ public:
     void FailFlush(bool fail) { m_failFlush = fail; }
 
     int FlushCount() const { return m_flushes; }
+    // How often the program asked the store anything, and how often a write or a deletion
+    // changed what it holds.
+    int CallCount() const { return m_calls; }
+    int ChangeCount() const { return m_changes; }
 
 private:
     bool Write(const std::string& keyPath, const std::string& name, Value value);
@@ -51,4 +55,6 @@ private:
     int m_writesLeft = -1;     // -1: no limit
     bool m_failFlush = false;
     int m_flushes = 0;
+    mutable int m_calls = 0;
+    int m_changes = 0;
 };
