@@ -1,7 +1,10 @@
 // Reads arbitrary overlay files. Every lookup either returns a line or ends in the "GTEX Error"
 // fault, never in a crash; the results do not depend on the order of the lookups (the memo and
-// the line cache are shortcuts only), and a file with CR LF line ends reads like the same file
-// with LF line ends.
+// the line cache are shortcuts only), a file with CR LF line ends reads like the same file with LF
+// line ends, and the same text as a list of lines in memory also ends every lookup in a line or
+// that fault. Each input checks its lookups in one order and then one of the other properties,
+// chosen by its bytes: each of those is checked on a third of the inputs, and an input costs two
+// readings instead of four.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -101,18 +104,8 @@ std::string WithCrLf(const std::string& text) {
     return crlf;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(FirstLines({reinterpret_cast<const char*>(data), size}));
-    const std::vector<std::string> keys = KeysOf(text);
-    const std::vector<Outcome> first = ReadAll(text, keys, Pass::kFirst);
-    if (ReadAll(text, keys, Pass::kBackward) != first) std::abort();
-    if (text.find('\r') == std::string::npos &&
-        ReadAll(WithCrLf(text), keys, Pass::kForward) != first)
-        std::abort();
-
-    // The same text as a list of lines in memory.
+// The same text as a list of lines in memory.
+void ReadAsLineList(const std::string& text, const std::vector<std::string>& keys) {
     std::vector<std::string> lines;
     for (size_t at = 0; at <= text.size();) {
         size_t end = text.find('\n', at);
@@ -129,6 +122,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int32_t index = 0; index < kLinesPerKey && found; ++index)
             found = Lookup(listStore, key, index).has_value();
         RunTrapped([&] { GetMultiLineText(listStore, key); });
+    }
+}
+
+enum class Check { kOrder, kCrLf, kLineList };
+
+// Which further check an input gets: the sum of its bytes chooses, which most mutations change. A
+// text with a CR of its own has no CR LF twin; it checks the order instead.
+Check CheckFor(const std::string& text) {
+    unsigned sum = 0;
+    for (char c : text)
+        sum += static_cast<unsigned char>(c);
+    const Check check = static_cast<Check>(sum % 3);
+    return check == Check::kCrLf && text.find('\r') != std::string::npos ? Check::kOrder : check;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(FirstLines({reinterpret_cast<const char*>(data), size}));
+    const std::vector<std::string> keys = KeysOf(text);
+    const std::vector<Outcome> first = ReadAll(text, keys, Pass::kFirst);
+    switch (CheckFor(text)) {
+        case Check::kOrder:
+            if (ReadAll(text, keys, Pass::kBackward) != first) std::abort();
+            break;
+        case Check::kCrLf:
+            if (ReadAll(WithCrLf(text), keys, Pass::kForward) != first) std::abort();
+            break;
+        case Check::kLineList:
+            ReadAsLineList(text, keys);
+            break;
     }
     return 0;
 }
