@@ -296,7 +296,7 @@ TEST_F(Environ, ASecondInstanceReadsNothingAndSavesNothing) {
     auto first = Start();
     ASSERT_TRUE(first->IsFirstInstance());
     first->Settings().comPort = 3;
-    const int flushes = store.FlushCount();
+    const int calls = store.CallCount();
     const MemorySettingsStore::Contents before = store.Current();
     {
         FakeInstanceLock secondLock(heldLocks);
@@ -308,7 +308,7 @@ TEST_F(Environ, ASecondInstanceReadsNothingAndSavesNothing) {
         second.Settings().comPort = 9;
     }
     EXPECT_EQ(store.Current(), before);
-    EXPECT_EQ(store.FlushCount(), flushes);
+    EXPECT_EQ(store.CallCount(), calls);  // not a read, a write or a flush
 
     first.reset();
     EXPECT_TRUE(heldLocks.empty());
