@@ -58,7 +58,7 @@ TEST_P(InitialWindow, StaysGrabbableOnTheWorkAreaWhateverTheStoreHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InitialWindow, testing::ValuesIn(kPlacementCases));
 
-TEST(InitialTreePanel, TakesTheStoredWidthAndOnAFirstStartFitsTheNamesUpToAThird) {
+TEST(InitialTreePanel, TakesTheStoredWidthAndOnAFirstStartFitsTheNamesUpToTwoFifths) {
     struct Case {
         int32_t stored;
         bool fromDefaults;
