@@ -1,7 +1,7 @@
 #include "app/environ.h"
 
 #include <algorithm>
-#include <string_view>
+#include <vector>
 
 #include "platform/instance_lock.h"
 #include "platform/screen.h"
@@ -10,16 +10,17 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written.
-constexpr const char* kGlobal = "Global";
-constexpr const char* kRecentFileList = "Recent File List";
-constexpr const char* kViewOption = "View Option";
-constexpr const char* kWindowPosition = "Window Position";
-constexpr const char* kSetup = "Setup";
-// Added later than the others: a store without it takes its defaults and keeps the rest.
-constexpr const char* kSafety = "Safety";
-constexpr const char* kKeys[] = {kGlobal,         kRecentFileList, kViewOption,
-                                 kWindowPosition, kSetup,          kSafety};
+// The keys below the root, in the order in which they are read and written. Safety was added
+// later than the others: a store without it takes its defaults and keeps the rest.
+enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety };
+constexpr Key kKeys[] = {Key::Global,         Key::RecentFileList, Key::ViewOption,
+                         Key::WindowPosition, Key::Setup,          Key::Safety};
+constexpr const char* kKeyNames[] = {
+    "Global", "Recent File List", "View Option", "Window Position", "Setup", "Safety"};
+
+const char* KeyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
 
 enum class Accept {
     Any,
@@ -29,7 +30,7 @@ enum class Accept {
 
 // One stored setting: an integer field, or the text field when number is empty.
 struct Setting {
-    const char* key;
+    Key key;
     const char* name;
     int32_t datSettings::*number;
     std::string datSettings::*text;
@@ -40,29 +41,30 @@ struct Setting {
 
 // Within each key, the order in which the values are read and written.
 constexpr Setting kSettings[] = {
-    {kGlobal, "BBT", &datSettings::stamp, nullptr, Accept::Any, 0, 0},
-    {kGlobal, "ComPort", &datSettings::comPort, nullptr, Accept::Clamped, 1, 256},
-    {kGlobal, "ComSpeedHigh", &datSettings::comSpeedHigh, nullptr, Accept::Clamped, 0, 1},
-    {kGlobal, "Current Directory", nullptr, &datSettings::currentDirectory, Accept::Any, 0, 0},
-    {kViewOption, "FontSize Percentage", &datSettings::fontSizePercentage, nullptr, Accept::Clamped,
-     25, 1000},
-    {kViewOption, "Toolbar Visible", &datSettings::toolbarVisible, nullptr, Accept::NonZeroIsOne, 0,
-     0},
-    {kViewOption, "FontSize Printer", &datSettings::fontSizePrinter, nullptr, Accept::Clamped, 8,
-     12},
-    {kWindowPosition, "Left", &datSettings::left, nullptr, Accept::Any, 0, 0},
-    {kWindowPosition, "Top", &datSettings::top, nullptr, Accept::Any, 0, 0},
-    {kWindowPosition, "Width", &datSettings::width, nullptr, Accept::Any, 0, 0},
-    {kWindowPosition, "Height", &datSettings::height, nullptr, Accept::Any, 0, 0},
-    {kWindowPosition, "SplitterV", &datSettings::splitterV, nullptr, Accept::Any, 0, 0},
-    {kSetup, "ModelType", &datSettings::modelType, nullptr, Accept::Any, 0, 0},
-    {kSetup, "ChListType", &datSettings::chListType, nullptr, Accept::NonZeroIsOne, 0, 0},
-    {kSafety, "ReviewBeforeWrite", &datSettings::reviewBeforeWrite, nullptr, Accept::NonZeroIsOne,
+    {Key::Global, "BBT", &datSettings::stamp, nullptr, Accept::Any, 0, 0},
+    {Key::Global, "ComPort", &datSettings::comPort, nullptr, Accept::Clamped, 1, 256},
+    {Key::Global, "ComSpeedHigh", &datSettings::comSpeedHigh, nullptr, Accept::Clamped, 0, 1},
+    {Key::Global, "Current Directory", nullptr, &datSettings::currentDirectory, Accept::Any, 0, 0},
+    {Key::ViewOption, "FontSize Percentage", &datSettings::fontSizePercentage, nullptr,
+     Accept::Clamped, 25, 1000},
+    {Key::ViewOption, "Toolbar Visible", &datSettings::toolbarVisible, nullptr,
+     Accept::NonZeroIsOne, 0, 0},
+    {Key::ViewOption, "FontSize Printer", &datSettings::fontSizePrinter, nullptr, Accept::Clamped,
+     8, 12},
+    {Key::WindowPosition, "Left", &datSettings::left, nullptr, Accept::Any, 0, 0},
+    {Key::WindowPosition, "Top", &datSettings::top, nullptr, Accept::Any, 0, 0},
+    {Key::WindowPosition, "Width", &datSettings::width, nullptr, Accept::Any, 0, 0},
+    {Key::WindowPosition, "Height", &datSettings::height, nullptr, Accept::Any, 0, 0},
+    {Key::WindowPosition, "SplitterV", &datSettings::splitterV, nullptr, Accept::Any, 0, 0},
+    {Key::Setup, "ModelType", &datSettings::modelType, nullptr, Accept::Any, 0, 0},
+    {Key::Setup, "ChListType", &datSettings::chListType, nullptr, Accept::NonZeroIsOne, 0, 0},
+    {Key::Safety, "ReviewBeforeWrite", &datSettings::reviewBeforeWrite, nullptr,
+     Accept::NonZeroIsOne, 0, 0},
+    {Key::Safety, "VerifyAfterWrite", &datSettings::verifyAfterWrite, nullptr, Accept::NonZeroIsOne,
      0, 0},
-    {kSafety, "VerifyAfterWrite", &datSettings::verifyAfterWrite, nullptr, Accept::NonZeroIsOne, 0,
-     0},
-    {kSafety, "BackupMaxFiles", &datSettings::backupMaxFiles, nullptr, Accept::Clamped, 1, 100000},
-    {kSafety, "BackupMaxDays", &datSettings::backupMaxDays, nullptr, Accept::Clamped, 1, 36500},
+    {Key::Safety, "BackupMaxFiles", &datSettings::backupMaxFiles, nullptr, Accept::Clamped, 1,
+     100000},
+    {Key::Safety, "BackupMaxDays", &datSettings::backupMaxDays, nullptr, Accept::Clamped, 1, 36500},
 };
 
 int32_t Accepted(const Setting& setting, int32_t value) {
@@ -77,8 +79,21 @@ int32_t Accepted(const Setting& setting, int32_t value) {
     return value;
 }
 
+// Composed without printf: start-up and exit compose these names dozens of times.
 std::string RecentName(int32_t n) {
-    return StringPrintf("Recent%d", n);
+    return "Recent" + std::to_string(n);
+}
+
+// The store's name of a setting, made once: most names are too long to be held without an
+// allocation, and start-up and exit ask for each of them again.
+const std::string& NameOf(const Setting& setting) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Setting& each : kSettings)
+            all.emplace_back(each.name);
+        return all;
+    }();
+    return names[static_cast<size_t>(&setting - kSettings)];
 }
 
 }  // namespace
@@ -99,7 +114,9 @@ indEnviron::~indEnviron() {
 }
 
 std::string indEnviron::KeyPath(const std::string& name) const {
-    return StringPrintf("%s\\%s", m_registryRoot.c_str(), name.c_str());
+    std::string path;
+    path.reserve(m_registryRoot.size() + 1 + name.size());
+    return path.append(m_registryRoot).append(1, '\\').append(name);
 }
 
 void indEnviron::Load() {
@@ -108,14 +125,14 @@ void indEnviron::Load() {
 
 bool indEnviron::LoadAll() {
     m_recent.Clear();
-    for (const char* key : kKeys) {
-        const std::string path = KeyPath(key);
-        if (std::string_view(key) == kSafety) {
+    for (const Key key : kKeys) {
+        const std::string path = KeyPath(KeyName(key));
+        if (key == Key::Safety) {
             LoadOptional(path);
             continue;
         }
         if (!m_store.HasKey(path)) return false;
-        if (std::string_view(key) == kRecentFileList) {
+        if (key == Key::RecentFileList) {
             // A missing entry reads as the empty text and is listed like any other, so at most
             // one empty entry survives.
             for (int32_t n = 0; n < cmcRecent::kCapacity; ++n) {
@@ -127,16 +144,16 @@ bool indEnviron::LoadAll() {
             continue;
         }
         for (const Setting& setting : kSettings) {
-            if (std::string_view(setting.key) != key) continue;
+            if (setting.key != key) continue;
             if (setting.number == nullptr) {
                 std::string text;
-                if (m_store.ReadString(path, setting.name, text) == cmcStoreRead::WrongType)
+                if (m_store.ReadString(path, NameOf(setting), text) == cmcStoreRead::WrongType)
                     return false;
                 m_settings.*setting.text = text;
                 continue;
             }
             int32_t value = 0;
-            if (m_store.ReadInt(path, setting.name, value) != cmcStoreRead::Ok) return false;
+            if (m_store.ReadInt(path, NameOf(setting), value) != cmcStoreRead::Ok) return false;
             m_settings.*setting.number = Accepted(setting, value);
         }
     }
@@ -146,11 +163,12 @@ bool indEnviron::LoadAll() {
 void indEnviron::LoadOptional(const std::string& path) {
     const datSettings defaults;
     for (const Setting& setting : kSettings) {
-        if (std::string_view(setting.key) != kSafety) continue;
+        if (setting.key != Key::Safety) continue;
         int32_t value = 0;
-        m_settings.*setting.number = m_store.ReadInt(path, setting.name, value) == cmcStoreRead::Ok
-                                         ? Accepted(setting, value)
-                                         : defaults.*setting.number;
+        m_settings.*setting.number =
+            m_store.ReadInt(path, NameOf(setting), value) == cmcStoreRead::Ok
+                ? Accepted(setting, value)
+                : defaults.*setting.number;
     }
 }
 
@@ -178,19 +196,19 @@ void indEnviron::Save() {
 }
 
 bool indEnviron::SaveAll() {
-    for (const char* key : kKeys) {
-        const std::string path = KeyPath(key);
-        if (std::string_view(key) == kRecentFileList) {
+    for (const Key key : kKeys) {
+        const std::string path = KeyPath(KeyName(key));
+        if (key == Key::RecentFileList) {
             for (int32_t n = 0; n < cmcRecent::kCapacity; ++n)
                 if (!m_store.WriteString(path, RecentName(n), m_recent.Path(n))) return false;
             continue;
         }
         for (const Setting& setting : kSettings) {
-            if (std::string_view(setting.key) != key) continue;
+            if (setting.key != key) continue;
             const bool written =
                 setting.number != nullptr
-                    ? m_store.WriteInt(path, setting.name, m_settings.*setting.number)
-                    : m_store.WriteString(path, setting.name, m_settings.*setting.text);
+                    ? m_store.WriteInt(path, NameOf(setting), m_settings.*setting.number)
+                    : m_store.WriteString(path, NameOf(setting), m_settings.*setting.text);
             if (!written) return false;
         }
     }
