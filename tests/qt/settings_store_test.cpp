@@ -132,6 +132,8 @@ TYPED_TEST(SettingsStoreContract, KeysExistWithWhatIsBelowThemAndGoWithIt) {
     ASSERT_TRUE(store.WriteInt(intCh, "0", 64));
     ASSERT_TRUE(store.WriteInt(dsc, "0", 80));
     ASSERT_TRUE(store.WriteInt(kRoot + "\\Setup", "ModelType", 3));
+    // A sibling whose name runs on past "Display" sorts between it and its subkeys.
+    ASSERT_TRUE(store.WriteInt(display + " Old", "0", 1));
     EXPECT_TRUE(store.HasKey(kRoot));
     EXPECT_TRUE(store.HasKey(display));
     EXPECT_TRUE(store.HasKey(display + "\\IntCh"));

@@ -4,9 +4,13 @@
 
 bool MemorySettingsStore::HasKey(const std::string& keyPath) const {
     ++m_calls;
-    const auto it = m_current.lower_bound(keyPath);
-    if (it == m_current.end()) return false;
-    return it->first == keyPath || it->first.starts_with(keyPath + "\\");
+    // The key paths that begin with keyPath follow one another from its place in the order; a
+    // sibling such as "Display Old" can stand between "Display" and "Display\\IntCh".
+    for (auto it = m_current.lower_bound(keyPath);
+         it != m_current.end() && it->first.starts_with(keyPath); ++it) {
+        if (it->first.size() == keyPath.size() || it->first[keyPath.size()] == '\\') return true;
+    }
+    return false;
 }
 
 const MemorySettingsStore::Value* MemorySettingsStore::Find(const std::string& keyPath,
