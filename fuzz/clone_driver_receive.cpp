@@ -149,7 +149,11 @@ std::vector<AddressRange> ShortRanges(DriverInput& input) {
     return ranges;
 }
 
-// The radio's pieces arrive a chunk at a time after the program's first write.
+// The radio's pieces arrive a chunk at a time after the program's first write. Past kMaxChunks
+// chunks each piece arrives whole: small chunks have split frames anywhere by then, and a script
+// of one-byte chunks would cost a driver step a byte and make every run slow.
+constexpr int kMaxChunks = 64;
+
 class ScriptedLine : public cmcSerialLine, public cmcSerialBackend {
 public:
     explicit ScriptedLine(std::deque<RadioPiece> radio) : m_radio(std::move(radio)) {}
@@ -164,7 +168,9 @@ public:
         if (m_written && !m_radio.empty() &&
             (m_endFrameWritten || !m_radio.front().afterEndFrame)) {
             RadioPiece& piece = m_radio.front();
-            const size_t chunk = std::min(piece.chunk, piece.bytes.size() - m_taken);
+            const size_t left = piece.bytes.size() - m_taken;
+            const size_t chunk = m_chunks < kMaxChunks ? std::min(piece.chunk, left) : left;
+            ++m_chunks;
             m_received.insert(m_received.end(), piece.bytes.begin() + m_taken,
                               piece.bytes.begin() + m_taken + chunk);
             m_taken += chunk;
@@ -222,6 +228,7 @@ private:
 
     std::deque<RadioPiece> m_radio;
     size_t m_taken = 0;  // bytes of the front piece already arrived
+    int m_chunks = 0;     // chunks arrived so far
     std::deque<uint8_t> m_received;
     bool m_written = false;
     bool m_endFrameWritten = false;

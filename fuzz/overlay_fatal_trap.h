@@ -24,13 +24,19 @@ inline bool IsOverlayFatalText(std::string_view text) {
            framed("Cannot use the specified cell.\n'", "'");
 }
 
-// Runs statement; returns the fatal text it ended with, or nothing.
+// Runs statement; returns the fatal text it ended with, or nothing. The trapping handler is
+// installed on the first call and stays: installing it costs an allocation, and nothing else in
+// a fuzz target installs one.
 template <typename Statement>
 std::optional<std::string> RunTrapped(Statement&& statement) {
-    SetFatalHandler([](const std::string& text) {
-        if (!IsOverlayFatalText(text)) std::abort();
-        throw OverlayFatal{text};
-    });
+    static const bool installed = [] {
+        SetFatalHandler([](const std::string& text) {
+            if (!IsOverlayFatalText(text)) std::abort();
+            throw OverlayFatal{text};
+        });
+        return true;
+    }();
+    (void)installed;
     try {
         statement();
     } catch (const OverlayFatal& fatal) {

@@ -63,11 +63,12 @@ Outcome Lookup(cmcGTex& store, const std::string& key, int32_t index) {
 enum class Pass { kFirst, kBackward, kForward };
 
 // Every key and line index, in forward or backward order. Each fatal end costs an exception, so
-// lookups known to fail are left out: a key the store says it lacks is looked up in the first
-// pass only, once, which must fail; and in forward order the lines after one that failed are not
-// asked for, as that one ran into the end of the input (the backward pass asks for them all).
+// lookups known to fail are left out: of the keys the store says it lacks, the first pass looks up
+// the first, once, which must fail; in forward order the lines after one that failed are not asked
+// for, as that one ran into the end of the input; and the backward pass asks, of each key, the
+// lines up to the first that failed in the first pass (a line further on lies further past the end).
 std::vector<Outcome> ReadAll(const std::string& text, const std::vector<std::string>& keys,
-                             Pass pass) {
+                             Pass pass, const std::vector<Outcome>* first = nullptr) {
     OvlReadCount count;
     cmcGTex store(MemoryOpener(text, count));
     store.SetSourceFile("fuzz.OVL");
@@ -75,6 +76,7 @@ std::vector<Outcome> ReadAll(const std::string& text, const std::vector<std::str
     std::vector<Outcome> outcomes(total);
     std::vector<bool> asked(keys.size(), false);
     std::vector<bool> settled(keys.size(), false);
+    bool missingChecked = false;
     for (int step = 0; step < total; ++step) {
         const int n = pass == Pass::kBackward ? total - 1 - step : step;
         const size_t key = n / kLinesPerKey;
@@ -82,12 +84,15 @@ std::vector<Outcome> ReadAll(const std::string& text, const std::vector<std::str
         if (!asked[key]) {
             asked[key] = true;
             if (!store.HasKey(keys[key])) {
-                if (pass == Pass::kFirst && Lookup(store, keys[key], n % kLinesPerKey))
+                if (pass == Pass::kFirst && !missingChecked &&
+                    Lookup(store, keys[key], n % kLinesPerKey))
                     std::abort();
+                missingChecked = true;
                 settled[key] = true;
                 continue;
             }
         }
+        if (first != nullptr && n % kLinesPerKey > 0 && !(*first)[n - 1]) continue;
         outcomes[n] = Lookup(store, keys[key], n % kLinesPerKey);
         if (!outcomes[n] && pass != Pass::kBackward) settled[key] = true;
     }
@@ -145,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<Outcome> first = ReadAll(text, keys, Pass::kFirst);
     switch (CheckFor(text)) {
         case Check::kOrder:
-            if (ReadAll(text, keys, Pass::kBackward) != first) std::abort();
+            if (ReadAll(text, keys, Pass::kBackward, &first) != first) std::abort();
             break;
         case Check::kCrLf:
             if (ReadAll(WithCrLf(text), keys, Pass::kForward) != first) std::abort();
