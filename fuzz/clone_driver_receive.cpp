@@ -228,7 +228,7 @@ private:
 
     std::deque<RadioPiece> m_radio;
     size_t m_taken = 0;  // bytes of the front piece already arrived
-    int m_chunks = 0;     // chunks arrived so far
+    int m_chunks = 0;    // chunks arrived so far
     std::deque<uint8_t> m_received;
     bool m_written = false;
     bool m_endFrameWritten = false;

@@ -66,7 +66,7 @@ enum class Pass { kFirst, kBackward, kForward };
 // lookups known to fail are left out: of the keys the store says it lacks, the first pass looks up
 // the first, once, which must fail; in forward order the lines after one that failed are not asked
 // for, as that one ran into the end of the input; and the backward pass asks, of each key, the
-// lines up to the first that failed in the first pass (a line further on lies further past the end).
+// lines up to the first that failed in the first pass (any further line lies past the end too).
 std::vector<Outcome> ReadAll(const std::string& text, const std::vector<std::string>& keys,
                              Pass pass, const std::vector<Outcome>* first = nullptr) {
     OvlReadCount count;
