@@ -150,8 +150,8 @@ std::vector<AddressRange> ShortRanges(DriverInput& input) {
 }
 
 // The radio's pieces arrive a chunk at a time after the program's first write. Past kMaxChunks
-// chunks each piece arrives whole: small chunks have split frames anywhere by then, and a script
-// of one-byte chunks would cost a driver step a byte and make every run slow.
+// chunks, all that may come arrives at once: small chunks have split frames anywhere by then, and
+// a script of small chunks or many pieces would cost a driver step for each.
 constexpr int kMaxChunks = 64;
 
 class ScriptedLine : public cmcSerialLine, public cmcSerialBackend {
@@ -165,11 +165,11 @@ public:
     bool Purge() override { return true; }
     bool Configure(const datLineSettings&) override { return true; }
     int32_t InQueueCount() override {
-        if (m_written && !m_radio.empty() &&
-            (m_endFrameWritten || !m_radio.front().afterEndFrame)) {
+        for (bool more = true; more && CanArrive();) {
             RadioPiece& piece = m_radio.front();
             const size_t left = piece.bytes.size() - m_taken;
-            const size_t chunk = m_chunks < kMaxChunks ? std::min(piece.chunk, left) : left;
+            more = m_chunks >= kMaxChunks;
+            const size_t chunk = more ? left : std::min(piece.chunk, left);
             ++m_chunks;
             m_received.insert(m_received.end(), piece.bytes.begin() + m_taken,
                               piece.bytes.begin() + m_taken + chunk);
@@ -203,6 +203,13 @@ public:
     }
 
 private:
+    // The front piece may arrive: the program has written, and the piece does not wait for an end
+    // frame still to come.
+    bool CanArrive() const {
+        return m_written && !m_radio.empty() &&
+               (m_endFrameWritten || !m_radio.front().afterEndFrame);
+    }
+
     class Handle : public cmcSerialLine {
     public:
         explicit Handle(ScriptedLine& line) : m_line(line) {}
