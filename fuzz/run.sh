@@ -23,9 +23,11 @@ seeds=()
 [ -d "fuzz/minimised/$target" ] && seeds+=("fuzz/minimised/$target")
 # The longest input each target has a use for. A whole clone file is about 40 kB: shorter limits
 # never try its long lines. An overlay line holds up to 8 kB; a longer one is read in pieces: two
-# whole pieces and more fit in 20 kB. The others' rules play out within libFuzzer's default of
-# 4 kB (the radio sends at most 2 kB; the cell parser, the CSV reader and the settings have no
-# length rules), and longer inputs only make every run slower.
+# whole pieces and more fit in 20 kB. The settings store holds some two hundred values that the
+# settings target can change, in 2 to 50 bytes each: 1 kB sets many of them, and longer inputs
+# only set them again. The others' rules play out within libFuzzer's default of 4 kB (the radio
+# sends at most 2 kB; the cell parser and the CSV reader have no length rules), and longer inputs
+# only make every run slower.
 max_len=4096
 case "$target" in
     clone_file_load)
@@ -33,6 +35,7 @@ case "$target" in
         seeds+=(data/initial)
         ;;
     overlay_store) max_len=20000 ;;
+    start_up_settings) max_len=1024 ;;
 esac
 exec "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix=fuzz/artifacts/ \
     -max_len="$max_len" -print_final_stats=1 "fuzz/corpus/$target" "${seeds[@]}"
