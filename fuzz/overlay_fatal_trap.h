@@ -25,8 +25,8 @@ inline bool IsOverlayFatalText(std::string_view text) {
 }
 
 // Runs statement; returns the fatal text it ended with, or nothing. The trapping handler is
-// installed on the first call and stays: installing it costs an allocation, and nothing else in
-// a fuzz target installs one.
+// installed once for each kind of statement and stays: installing it costs an allocation, and
+// nothing else in a fuzz target installs one.
 template <typename Statement>
 std::optional<std::string> RunTrapped(Statement&& statement) {
     static const bool installed = [] {
