@@ -10,11 +10,8 @@ seconds=${2:-60}
 if [ ! -f build-fuzz/build.ninja ]; then
     # Optimised as libFuzzer advises, with line tables for the stacks of findings, and with the
     # program's own checks (no NDEBUG).
-    launcher=()
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-        -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF \
-        "${launcher[@]}"
+        -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF
 fi
 cmake --build build-fuzz --target "fuzz_$target"
 mkdir -p "fuzz/corpus/$target" fuzz/artifacts

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,10 +68,18 @@ private:
     bool m_locked = false;
 };
 
+// The keys and the value names the input chooses from, made once: each change to the store names
+// one of each.
 const std::string kRoot = indEnviron::kRegistryRoot;
-const char* const kKeys[] = {"Global", "Recent File List", "View Option", "Window Position",
-                             "Setup",  "Safety",           "Display",     ""};
-const char* const kNames[] = {
+const std::vector<std::string> kKeyPaths = [] {
+    std::vector<std::string> paths;
+    for (const char* key : {"Global", "Recent File List", "View Option", "Window Position", "Setup",
+                            "Safety", "Display"})
+        paths.push_back(kRoot + "\\" + key);
+    paths.push_back(kRoot);
+    return paths;
+}();
+const std::vector<std::string> kNames = {
     "BBT",
     "ComPort",
     "ComSpeedHigh",
@@ -99,9 +106,8 @@ const char* const kNames[] = {
     "0",
 };
 
-std::string KeyPath(uint8_t choice) {
-    const std::string key = kKeys[choice % std::size(kKeys)];
-    return key.empty() ? kRoot : kRoot + "\\" + key;
+const std::string& Choose(const std::vector<std::string>& list, uint8_t choice) {
+    return list[choice % list.size()];
 }
 
 void Require(bool condition) {
@@ -185,8 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((flags & 1) == 0) StartAndEnd(store, screen);
     while (!input.AtEnd()) {
         const uint8_t op = input.Byte();
-        const std::string path = KeyPath(op);
-        const std::string name = kNames[input.Byte() % std::size(kNames)];
+        const std::string& path = Choose(kKeyPaths, op);
+        const std::string& name = Choose(kNames, input.Byte());
         switch (op >> 6) {
             case 0:
             case 1:
