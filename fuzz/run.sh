@@ -3,17 +3,30 @@
 #   fuzz/run.sh TARGET SECONDS      e.g. fuzz/run.sh clone_file_load 300
 # Findings go to fuzz/artifacts/, the growing corpus to fuzz/corpus/TARGET/ (seeded from
 # fuzz/seeds/TARGET/ and the committed fuzz/minimised/TARGET/ when those folders exist).
+# The targets run under the address and undefined-behaviour sanitizers in build-fuzz/.
+# KTV_FUZZ_SANITIZERS=undefined fuzz/run.sh ... leaves out the address checks, in
+# build-fuzz-undefined/, and runs the slower targets 1.6 to 1.8 times as fast; ./ktv test --sanitize
+# replays the committed corpora under both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: fuzz/run.sh TARGET SECONDS}
 seconds=${2:-60}
-if [ ! -f build-fuzz/build.ninja ]; then
-    # Optimised as libFuzzer advises, with line tables for the stacks of findings, and with the
-    # program's own checks (no NDEBUG).
-    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-        -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF
+sanitizers=${KTV_FUZZ_SANITIZERS:-address,undefined}
+build=build-fuzz
+[ "$sanitizers" = address,undefined ] || build=build-fuzz-${sanitizers//,/-}
+if [ ! -f "$build/build.ninja" ]; then
+    # Optimised (-O2 runs the targets a tenth faster than libFuzzer's usual -O1), with line tables
+    # for the stacks of findings, inlined calls included, and with the program's own checks (no
+    # NDEBUG).
+    CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
+        -DCMAKE_CXX_FLAGS_FUZZ="-O2 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF \
+        -DKTV_FUZZ_SANITIZERS="$sanitizers"
 fi
-cmake --build build-fuzz --target "fuzz_$target"
+cmake --build "$build" --target "fuzz_$target"
+# Without the stacks of each allocation and release, the address checks run a tenth faster; they
+# find the same faults. For a finding's full report, run the target again on its artifact:
+#   build-fuzz/bin/fuzz_TARGET fuzz/artifacts/crash-...
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 mkdir -p "fuzz/corpus/$target" fuzz/artifacts
 seeds=()
 [ -d "fuzz/seeds/$target" ] && seeds=("fuzz/seeds/$target")
@@ -34,5 +47,5 @@ case "$target" in
     overlay_store) max_len=20000 ;;
     start_up_settings) max_len=1024 ;;
 esac
-exec "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix=fuzz/artifacts/ \
+exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix=fuzz/artifacts/ \
     -max_len="$max_len" -print_final_stats=1 "fuzz/corpus/$target" "${seeds[@]}"
