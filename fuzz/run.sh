@@ -15,11 +15,11 @@ sanitizers=${KTV_FUZZ_SANITIZERS:-address,undefined}
 build=build-fuzz
 [ "$sanitizers" = address,undefined ] || build=build-fuzz-${sanitizers//,/-}
 if [ ! -f "$build/build.ninja" ]; then
-    # Optimised (-O2 runs the targets a tenth faster than libFuzzer's usual -O1), with line tables
-    # for the stacks of findings, inlined calls included, and with the program's own checks (no
-    # NDEBUG).
+    # Optimised as libFuzzer advises, with line tables for the stacks of findings, and with the
+    # program's own checks (no NDEBUG). (-O2 ran the targets up to a tenth faster, but its merged
+    # branches hid a tenth of the edges from the fuzzer.)
     CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-        -DCMAKE_CXX_FLAGS_FUZZ="-O2 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF \
+        -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF \
         -DKTV_FUZZ_SANITIZERS="$sanitizers"
 fi
 cmake --build "$build" --target "fuzz_$target"
