@@ -5,7 +5,7 @@
 # fuzz/seeds/TARGET/ and the committed fuzz/minimised/TARGET/ when those folders exist).
 # The targets run under the address and undefined-behaviour sanitizers in build-fuzz/.
 # KTV_FUZZ_SANITIZERS=undefined fuzz/run.sh ... leaves out the address checks, in
-# build-fuzz-undefined/, and runs the slower targets 1.6 to 1.8 times as fast; ./ktv test --sanitize
+# build-fuzz-undefined/, and runs the slower targets 1.6 to 2.1 times as fast; ./ktv test --sanitize
 # replays the committed corpora under both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
