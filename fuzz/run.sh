@@ -17,7 +17,7 @@ build=build-fuzz
 if [ ! -f "$build/build.ninja" ]; then
     # Optimised as libFuzzer advises, with line tables for the stacks of findings, and with the
     # program's own checks (no NDEBUG). (-O2 ran the targets up to a tenth faster, but its merged
-    # branches hid a tenth of the edges from the fuzzer.)
+    # branches hid 7 to 19 % of the edges from the fuzzer.)
     CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
         -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DKTV_FUZZ=ON -DKTV_BUILD_QT=OFF \
         -DKTV_FUZZ_SANITIZERS="$sanitizers"
