@@ -24,11 +24,9 @@ inline bool IsOverlayFatalText(std::string_view text) {
            framed("Cannot use the specified cell.\n'", "'");
 }
 
-// Runs statement; returns the fatal text it ended with, or nothing. The trapping handler is
-// installed once for each kind of statement and stays: installing it costs an allocation, and
-// nothing else in a fuzz target installs one.
-template <typename Statement>
-std::optional<std::string> RunTrapped(Statement&& statement) {
+// Makes every fatal end throw its text, once per process: installing the handler costs an
+// allocation, and nothing else in a fuzz target installs one.
+inline void TrapOverlayFatals() {
     static const bool installed = [] {
         SetFatalHandler([](const std::string& text) {
             if (!IsOverlayFatalText(text)) std::abort();
@@ -37,6 +35,12 @@ std::optional<std::string> RunTrapped(Statement&& statement) {
         return true;
     }();
     (void)installed;
+}
+
+// Runs statement; returns the fatal text it ended with, or nothing.
+template <typename Statement>
+std::optional<std::string> RunTrapped(Statement&& statement) {
+    TrapOverlayFatals();
     try {
         statement();
     } catch (const OverlayFatal& fatal) {
