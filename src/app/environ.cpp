@@ -10,16 +10,22 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written. Safety was added
-// later than the others: a store without it takes its defaults and keeps the rest.
-enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety };
-constexpr Key kKeys[] = {Key::Global,         Key::RecentFileList, Key::ViewOption,
-                         Key::WindowPosition, Key::Setup,          Key::Safety};
-constexpr const char* kKeyNames[] = {
-    "Global", "Recent File List", "View Option", "Window Position", "Setup", "Safety"};
+// The keys below the root, in the order in which they are read and written. Safety and
+// Diagnostics were added later than the others: a store without them takes their defaults and
+// keeps the rest.
+enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety, Diagnostics };
+constexpr Key kKeys[] = {Key::Global, Key::RecentFileList, Key::ViewOption, Key::WindowPosition,
+                         Key::Setup,  Key::Safety,         Key::Diagnostics};
+constexpr const char* kKeyNames[] = {"Global", "Recent File List", "View Option", "Window Position",
+                                     "Setup",  "Safety",           "Diagnostics"};
 
 const char* KeyName(Key key) {
     return kKeyNames[static_cast<size_t>(key)];
+}
+
+// The keys added later: missing, they give their settings' defaults.
+bool IsOptional(Key key) {
+    return key == Key::Safety || key == Key::Diagnostics;
 }
 
 enum class Accept {
@@ -65,6 +71,7 @@ constexpr Setting kSettings[] = {
     {Key::Safety, "BackupMaxFiles", &datSettings::backupMaxFiles, nullptr, Accept::Clamped, 1,
      100000},
     {Key::Safety, "BackupMaxDays", &datSettings::backupMaxDays, nullptr, Accept::Clamped, 1, 36500},
+    {Key::Diagnostics, "WireLog", &datSettings::wireLog, nullptr, Accept::NonZeroIsOne, 0, 0},
 };
 
 int32_t Accepted(const Setting& setting, int32_t value) {
@@ -127,8 +134,8 @@ bool indEnviron::LoadAll() {
     m_recent.Clear();
     for (const Key key : kKeys) {
         const std::string path = KeyPath(KeyName(key));
-        if (key == Key::Safety) {
-            LoadOptional(path);
+        if (IsOptional(key)) {
+            LoadOptional(KeyName(key), path);
             continue;
         }
         if (!m_store.HasKey(path)) return false;
@@ -160,10 +167,10 @@ bool indEnviron::LoadAll() {
     return true;
 }
 
-void indEnviron::LoadOptional(const std::string& path) {
+void indEnviron::LoadOptional(const std::string& keyName, const std::string& path) {
     const datSettings defaults;
     for (const Setting& setting : kSettings) {
-        if (setting.key != Key::Safety) continue;
+        if (KeyName(setting.key) != keyName) continue;
         int32_t value = 0;
         m_settings.*setting.number =
             m_store.ReadInt(path, NameOf(setting), value) == cmcStoreRead::Ok

@@ -26,4 +26,6 @@ struct datSettings {
     int32_t verifyAfterWrite = 1;   // 0 or 1: read the written memory back and compare
     int32_t backupMaxFiles = 200;   // 1 ... 100000
     int32_t backupMaxDays = 365;    // 1 ... 36500
+    // 0 or 1: keep the wire log of every clone and connection check in the user's data folder.
+    int32_t wireLog = 0;
 };

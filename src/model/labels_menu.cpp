@@ -150,6 +150,8 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_Backups, Command<clsHostCommand::ShowBackups>},
     {CL_Menu_Clone_ReviewBeforeWrite, Switch<&datSettings::reviewBeforeWrite>},
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
+    {CL_Menu_Port_CheckConnection, Command<clsHostCommand::CheckConnection>},
+    {CL_Menu_Port_WireLog, Switch<&datSettings::wireLog>},
 };
 
 }  // namespace

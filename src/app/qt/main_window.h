@@ -91,6 +91,8 @@ private:
     void SetTreePanelWidth(int treeWidth);
     // File > Backups: the list of automatic backups, modal over the window.
     void ShowBackups();
+    // Port > Check Connection: the connection check of the port, modal over the window.
+    void ShowConnectionCheck();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 

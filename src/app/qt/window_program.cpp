@@ -1,10 +1,13 @@
 #include "app/qt/window_program.h"
 
+#include <filesystem>
+
 #include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/radio_controller.h"
 #include "overlay/gtex.h"
+#include "platform/backup_place.h"
 
 #ifdef _WIN32
 #include "platform/win_serial.h"
@@ -16,9 +19,14 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
                                        cuiQtHost& host)
-    : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
+    : m_serial(std::make_unique<cmcSystemSerialBackend>()),
+      m_facts(CreateSystemPortFacts()),
+      m_host(host) {
     m_program = std::make_unique<indProgram>(
-        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock});
+        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock, *m_facts});
+    // Port > Keep Wire Log writes here.
+    m_program->WireTrace().SetFile(
+        (std::filesystem::path(UserDataFolder()) / kWireLogFileName).string());
 }
 
 cuiQtWindowProgram::~cuiQtWindowProgram() {

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/port_facts.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/serial_line.h"
+
+// The wire log's file in the user's data folder.
+constexpr const char* kWireLogFileName = "wire-log.txt";
 
 class cmcInstanceLock;
 class cmcSettingsStore;
@@ -38,6 +42,7 @@ public:
 private:
     cmcQtScreen m_screen;
     std::unique_ptr<cmcSerialBackend> m_serial;
+    std::unique_ptr<cmcPortFacts> m_facts;
     cmcQtTimerService m_timers;
     cmcSteadyClock m_clock;
     cuiQtHost& m_host;
