@@ -18,12 +18,13 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 #endif
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host)
+                                       cuiQtHost& host, cmcPortFacts* facts)
     : m_serial(std::make_unique<cmcSystemSerialBackend>()),
-      m_facts(CreateSystemPortFacts()),
+      m_systemFacts(facts != nullptr ? nullptr : CreateSystemPortFacts()),
       m_host(host) {
     m_program = std::make_unique<indProgram>(
-        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock, *m_facts});
+        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock,
+                            facts != nullptr ? *facts : *m_systemFacts});
     // Port > Keep Wire Log writes here.
     m_program->WireTrace().SetFile(
         (std::filesystem::path(UserDataFolder()) / kWireLogFileName).string());

@@ -24,7 +24,9 @@ class indProgram;
 // program over a temporary store and a scripted desktop. A QApplication must exist.
 class cuiQtWindowProgram {
 public:
-    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host);
+    // facts: what the system tells about ports; none for the system's own (tests give theirs).
+    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host,
+                       cmcPortFacts* facts = nullptr);
     ~cuiQtWindowProgram();
     cuiQtWindowProgram(const cuiQtWindowProgram&) = delete;
     cuiQtWindowProgram& operator=(const cuiQtWindowProgram&) = delete;
@@ -42,7 +44,7 @@ public:
 private:
     cmcQtScreen m_screen;
     std::unique_ptr<cmcSerialBackend> m_serial;
-    std::unique_ptr<cmcPortFacts> m_facts;
+    std::unique_ptr<cmcPortFacts> m_systemFacts;
     cmcQtTimerService m_timers;
     cmcSteadyClock m_clock;
     cuiQtHost& m_host;
