@@ -1,5 +1,6 @@
 #include "clone/connection_check.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "clone/line_profile.h"
@@ -72,6 +73,12 @@ void cmcConnectionCheck::Cancel() {
     // Between the steps only the first task runs: it ends at once.
 }
 
+void cmcConnectionCheck::Abandon() {
+    m_stepDone = nullptr;
+    m_completion = nullptr;
+    Cancel();
+}
+
 void cmcConnectionCheck::RunFacts() {
     if (m_cancelled) return Finish(clsCheckResult::kCancelled);
     const datCheckTarget& target = m_report.target;
@@ -110,7 +117,6 @@ void cmcConnectionCheck::RunFacts() {
     Add(m_judge.Access(device, access));
     Add(m_judge.Holders(device, m_facts.Holders(device), access.user));
     Add(services());
-    m_current = clsCheckStep::kEcho;
     m_echo.Start(target.port, [this](const cmcEchoTest::datResult& result) { OnEcho(result); });
 }
 
@@ -123,7 +129,6 @@ void cmcConnectionCheck::OnEcho(const cmcEchoTest::datResult& result) {
         SkipFrom(clsCheckStep::kRadio);
         return Finish(clsCheckResult::kPortOrCable);
     }
-    m_current = clsCheckStep::kRadio;
     // The model request of the clone commands: word 2 is asked as 0, the reply names the
     // sub-code.
     m_driver.SetModel(m_expected.modelCode, 0);
@@ -142,6 +147,9 @@ void cmcConnectionCheck::OnRadio(const dst_CDrv_Result& result) {
 
 void cmcConnectionCheck::Add(const datCheckOutcome& outcome) {
     m_report.steps.push_back(outcome);
+    // The step that runs now is the next one (the last stays while the check ends).
+    m_current = static_cast<clsCheckStep>(
+        std::min(static_cast<int32_t>(outcome.step) + 1, kCheckStepCount - 1));
     if (m_stepDone) m_stepDone(outcome);
 }
 

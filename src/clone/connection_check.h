@@ -60,6 +60,8 @@ public:
     // Stops a running check at the next step boundary (a running line step ends at its next
     // frame boundary); the completion then gets kCancelled.
     void Cancel();
+    // Cancels and forgets the reports: for a caller that goes away before the check has ended.
+    void Abandon();
     bool IsBusy() const { return m_busy; }
     // The step running now (for "Checking ..."), and the report so far.
     clsCheckStep CurrentStep() const { return m_current; }

@@ -20,6 +20,7 @@ const std::string kView = kRoot + "\\View Option";
 const std::string kWindow = kRoot + "\\Window Position";
 const std::string kSetup = kRoot + "\\Setup";
 const std::string kSafety = kRoot + "\\Safety";
+const std::string kDiagnostics = kRoot + "\\Diagnostics";
 
 bool operator==(const datSettings& a, const datSettings& b) {
     return a.stamp == b.stamp && a.fontSizePercentage == b.fontSizePercentage &&
@@ -29,7 +30,8 @@ bool operator==(const datSettings& a, const datSettings& b) {
            a.width == b.width && a.height == b.height && a.splitterV == b.splitterV &&
            a.modelType == b.modelType && a.chListType == b.chListType &&
            a.reviewBeforeWrite == b.reviewBeforeWrite && a.verifyAfterWrite == b.verifyAfterWrite &&
-           a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays;
+           a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays &&
+           a.wireLog == b.wireLog;
 }
 
 // The settings of a user who has changed everything away from its default.
@@ -53,6 +55,7 @@ datSettings Customised() {
     settings.verifyAfterWrite = 0;
     settings.backupMaxFiles = 50;
     settings.backupMaxDays = 30;
+    settings.wireLog = 1;
     return settings;
 }
 
@@ -142,6 +145,7 @@ TEST_F(Environ, SavesEveryValueUnderItsKeyAndReadsItBack) {
                                          {"VerifyAfterWrite", 0},
                                          {"BackupMaxFiles", 50},
                                          {"BackupMaxDays", 30}}));
+    EXPECT_EQ(saved.at(kDiagnostics), (Values{{"WireLog", 1}}));
 
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == Customised());
@@ -189,11 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"Window Position", "Top", -5000, &datSettings::top, -5000},
         ClampCase{"Safety", "ReviewBeforeWrite", 5, &datSettings::reviewBeforeWrite, 1},
         ClampCase{"Safety", "BackupMaxFiles", 0, &datSettings::backupMaxFiles, 1},
-        ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500}));
+        ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500},
+        ClampCase{"Diagnostics", "WireLog", 5, &datSettings::wireLog, 1}));
 
-// The safety settings came later than the others: a store without them (or with one of them
-// damaged) keeps every other setting and gives those their defaults.
-TEST_F(Environ, AStoreWithoutTheSafetySettingsKeepsTheRestAndTakesTheirDefaults) {
+// The safety and diagnostics settings came later than the others: a store without them (or with
+// one of them damaged) keeps every other setting and gives those their defaults.
+TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) {
     StoreCustomisedSet();
     store.DeleteKey(kSafety);
     datSettings expected = Customised();
@@ -211,6 +216,13 @@ TEST_F(Environ, AStoreWithoutTheSafetySettingsKeepsTheRestAndTakesTheirDefaults)
     store.Put(kSafety, "BackupMaxDays", "a year");
     expected = Customised();
     expected.backupMaxDays = defaults.backupMaxDays;
+    EXPECT_TRUE(Start()->Settings() == expected);
+
+    // The diagnostics came later still: the wire log stays off.
+    StoreCustomisedSet();
+    store.DeleteKey(kDiagnostics);
+    expected = Customised();
+    expected.wireLog = defaults.wireLog;
     EXPECT_TRUE(Start()->Settings() == expected);
 }
 

@@ -407,6 +407,18 @@ TEST_F(ConnectionCheckTest, CancellingEndsTheCheckAtTheNextStep) {
     EXPECT_FALSE(m_check.IsBusy());
 }
 
+TEST_F(ConnectionCheckTest, AnAbandonedCheckEndsWithoutReportingToItsGoneCaller) {
+    bool reported = false;
+    ASSERT_TRUE(m_check.Start(
+        kCheckPort, "", {kCheckModelCode, kCheckSubCode, nullptr},
+        [&](const datCheckOutcome&) { reported = true; },
+        [&](const datConnectionReport&) { reported = true; }));
+    m_check.Abandon();
+    ASSERT_TRUE(m_clock.RunUntil([&] { return !m_check.IsBusy(); }, 1000));
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(m_serial.IsOpen());
+}
+
 TEST_F(ConnectionCheckTest, TheReportLinesUpItsVerdictsAndIndentsItsFixes) {
     m_facts.access.mayOpen = false;
     m_facts.access.userInGroup = false;

@@ -84,12 +84,30 @@ TEST_F(MenuLabels, SafetySwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
     EXPECT_TRUE(host.commands.empty());
 }
 
-TEST_F(MenuLabels, BackupsOpensTheBackupListOnEnter) {
-    EXPECT_EQ(Item(CL_Menu_File_Backups, 0).itemState, 0);
+TEST_F(MenuLabels, BackupsAndTheConnectionCheckOpenTheirWindowsOnEnter) {
+    const std::pair<int32_t, clsHostCommand> cases[] = {
+        {CL_Menu_File_Backups, clsHostCommand::ShowBackups},
+        {CL_Menu_Port_CheckConnection, clsHostCommand::CheckConnection},
+    };
+    for (const auto& [label, command] : cases) {
+        host.commands.clear();
+        EXPECT_EQ(Item(label, 0).itemState, 0) << label;
+        EXPECT_TRUE(host.commands.empty()) << "asking for the state runs nothing";
+        Item(label, 0, clsKey::kEnter);
+        ASSERT_EQ(host.commands.size(), 1u) << label;
+        EXPECT_EQ(host.commands[0].command, command) << label;
+    }
+}
+
+TEST_F(MenuLabels, TheWireLogIsASwitchThatStartsOff) {
+    datSettings& settings = host.environ.Settings();
+    EXPECT_EQ(settings.wireLog, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0).itemState, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0, clsKey::kEnter).itemState, clsItemState::kChecked);
+    EXPECT_EQ(settings.wireLog, 1);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0, clsKey::kEnter).itemState, 0);
+    EXPECT_EQ(settings.wireLog, 0);
     EXPECT_TRUE(host.commands.empty());
-    Item(CL_Menu_File_Backups, 0, clsKey::kEnter);
-    ASSERT_EQ(host.commands.size(), 1u);
-    EXPECT_EQ(host.commands[0].command, clsHostCommand::ShowBackups);
 }
 
 TEST_F(MenuLabels, RecentFilesShowTheirNamesAndHideEmptyEntries) {

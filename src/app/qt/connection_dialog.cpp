@@ -126,8 +126,8 @@ cuiQtConnectionDialog::cuiQtConnectionDialog(cmcGTex& gtex, cmcConnectionCheck& 
 }
 
 cuiQtConnectionDialog::~cuiQtConnectionDialog() {
-    // The check reports into this dialog: it must not outlive it running.
-    if (m_running) m_check.Cancel();
+    // A check still ending (stopped by Close) must not report into a dialog that is gone.
+    if (m_check.IsBusy()) m_check.Abandon();
 }
 
 void cuiQtConnectionDialog::Run() {

@@ -44,7 +44,7 @@ public:
     // The report as Copy gives it; "" before the check has ended.
     QString PlainReport() const { return m_plain; }
 
-protected:
+    // Close and Escape: a running check stops.
     void reject() override;
 
 private:
