@@ -1,6 +1,7 @@
-#include "platform/posix_accounts.h"
-
+// POSIX only: the header's types do not exist elsewhere.
 #if !defined(_WIN32)
+
+#include "platform/posix_accounts.h"
 
 #include <grp.h>
 #include <pwd.h>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -88,6 +89,22 @@ TEST_F(ConnectionDialogTest, TheReportGrowsToTheResultAndEnterCopiesIt) {
     const std::string status = ToCoreText(m_dialog->Status()->accessibleName());
     EXPECT_EQ(status.rfind(CheckResultText(m_gtex, m_report->result), 0), 0u) << status;
     EXPECT_NE(status.find(m_wireLog), std::string::npos) << status;
+    // A screen reader reads the dialog's name and each step with its verdict.
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(m_dialog->Report());
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(ToCoreText(access->text(QAccessible::Name)), m_gtex.GetFirstLine(kCheckCaptionKey));
+    QAccessibleTextInterface* text = access->textInterface();
+    ASSERT_NE(text, nullptr);
+    // Blanks, non-breaking spaces, paragraph ends and the table's cell marks all read as a pause.
+    std::string read;
+    for (const QChar c : text->text(0, text->characterCount()).simplified()) {
+        const bool pause = c.isSpace() || !c.isPrint() || c.unicode() >= 0x80;
+        if (!pause) read += c.toLatin1();
+        if (pause && !read.empty() && read.back() != ' ') read += ' ';
+    }
+    EXPECT_NE(read.find("FAILED 3. Permission /dev/ttyTEST9 belongs to the group dialout"),
+              std::string::npos)
+        << read;
     // Each verdict shows in its badge: the failed permission and the passed steps.
     const QImage image = ReportImage();
     EXPECT_TRUE(HasColour(image, kFailedBadge));
