@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/forwarding_line.h"
+
 namespace {
 
 // The folder of a log file is made when it is missing (the user's data folder on a first run).
@@ -15,43 +17,36 @@ void MakeWireLogFolder(const std::string& path) {
 }  // namespace
 
 // A line that tells the wire log what it moves.
-class cmcWireTrace::TracedLine : public cmcSerialLine {
+class cmcWireTrace::TracedLine : public cmcForwardingLine {
 public:
     TracedLine(std::unique_ptr<cmcSerialLine> line, std::shared_ptr<cmcWireLog> log)
-        : m_line(std::move(line)), m_log(std::move(log)) {}
+        : cmcForwardingLine(std::move(line)), m_log(std::move(log)) {}
     ~TracedLine() override {
-        m_line.reset();
+        CloseLine();
         m_log->Closed();
     }
     TracedLine(const TracedLine&) = delete;
     TracedLine& operator=(const TracedLine&) = delete;
 
-    bool SetQueueSizes(uint32_t input, uint32_t output) override {
-        return m_line->SetQueueSizes(input, output);
-    }
-    bool Purge() override { return m_line->Purge(); }
     bool Configure(const datLineSettings& settings) override {
-        const bool configured = m_line->Configure(settings);
+        const bool configured = cmcForwardingLine::Configure(settings);
         if (configured) m_log->Configured(settings);
         return configured;
     }
-    int32_t InQueueCount() override { return m_line->InQueueCount(); }
-    int32_t OutQueueCount() override { return m_line->OutQueueCount(); }
     int32_t Read(uint8_t* buffer, int32_t length) override {
-        const int32_t count = m_line->Read(buffer, length);
+        const int32_t count = cmcForwardingLine::Read(buffer, length);
         if (count > 0) m_log->Received(buffer, count);
         if (count < 0) m_log->ReadFailed();
         return count;
     }
     int32_t Write(const uint8_t* bytes, int32_t length) override {
-        const int32_t count = m_line->Write(bytes, length);
+        const int32_t count = cmcForwardingLine::Write(bytes, length);
         if (count > 0) m_log->Sent(bytes, count);
         if (count < 0) m_log->WriteFailed();
         return count;
     }
 
 private:
-    std::unique_ptr<cmcSerialLine> m_line;
     // A line still open keeps its log, whatever the switch does meanwhile.
     std::shared_ptr<cmcWireLog> m_log;
 };

@@ -1,4 +1,8 @@
 // doctor and --trace against the radio simulator on a pseudo-terminal, as a user runs them.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +135,27 @@ TEST_F(CliDoctor, EachFaultOfTheLineGetsItsVerdictAndExitStatus) {
         EXPECT_NE(run.out.find(each.fix), std::string::npos) << run.out;
         m_sim.reset();
     }
+}
+
+TEST_F(CliDoctor, APortHeldByAnotherProgramNamesItAndCannotBeOpened) {
+    StartSim();
+    // This test program holds the line as another instance of the program would.
+    const int held = open(m_sim->Device().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const datCliRun run = Run({"doctor", "--port", "9"});
+    close(held);
+    EXPECT_EQ(run.status, kUnavailableStatus) << run.out;
+    EXPECT_NE(run.out.find("[FAILED]      4. Other programs: " + m_sim->Device() +
+                           " is open in another program:\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("(process " + std::to_string(getpid()) + ")\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("[FAILED]      6. Cable: " + m_sim->Device() +
+                           " is in use by another program."),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(CliDoctor, WithoutAPortEveryDeviceIsListedAndTheSimulatorChecked) {

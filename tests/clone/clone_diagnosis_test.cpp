@@ -52,34 +52,34 @@ datPortProblem DiagnosisProblem(PortProblem kind) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, CloneDiagnosis,
     testing::Values(
-        DiagnosisCase{"a silent radio at the first exchange",
+        DiagnosisCase{"ASilentRadioAtTheFirstExchange",
                       [](dst_CDrv_Result& r, FakePortFacts&) { r.code = CloneResult::kTimeOut; },
                       "The cable answers, but the radio does not.",
                       "Switch the radio on and put it in clone mode"},
-        DiagnosisCase{"a radio that stops in the middle of a read",
+        DiagnosisCase{"ARadioThatStopsInTheMiddleOfARead",
                       [](dst_CDrv_Result& r, FakePortFacts&) {
                           r.code = CloneResult::kTimeOut;
                           r.operation = CloneOperation::kRead;
                       },
                       "The radio stopped answering in the middle of the transfer.",
                       "until cloning is complete"},
-        DiagnosisCase{"a cable that sends nothing back",
+        DiagnosisCase{"ACableThatSendsNothingBack",
                       [](dst_CDrv_Result& r, FakePortFacts&) { r.code = CloneResult::kEcho; },
                       "Nothing comes back from the cable.", "cloning cable"},
-        DiagnosisCase{"an echo that stopped",
+        DiagnosisCase{"AnEchoThatStopped",
                       [](dst_CDrv_Result& r, FakePortFacts&) {
                           r.code = CloneResult::kEcho;
                           r.echoedBytes = 40;
                       },
                       "What comes back from the cable differs from what the program sent.",
                       "another USB port"},
-        DiagnosisCase{"an altered echo",
+        DiagnosisCase{"AnAlteredEcho",
                       [](dst_CDrv_Result& r, FakePortFacts&) {
                           r.code = CloneResult::kEcho;
                           r.echoDiffered = true;
                       },
                       "What comes back from the cable differs from what the program sent.", ""},
-        DiagnosisCase{"a missing device lists the devices there are",
+        DiagnosisCase{"AMissingDeviceListsTheDevicesThereAre",
                       [](dst_CDrv_Result& r, FakePortFacts& f) {
                           r.portProblem = DiagnosisProblem(PortProblem::kNoDevice);
                           f.device.kind = clsDeviceKind::kMissing;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "There is no device /dev/ttyUSB0.",
                       "\n    9: /dev/pts/4, ktv818x radio simulator, virtual port\nPlug in"},
-        DiagnosisCase{"brltty took the adapter away",
+        DiagnosisCase{"BrlttyTookTheAdapterAway",
                       [](dst_CDrv_Result& r, FakePortFacts& f) {
                           r.portProblem = DiagnosisProblem(PortProblem::kNoDevice);
                           f.device.kind = clsDeviceKind::kMissing;
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "(1a86:7523) for braille displays: it claims the adapter, and its serial "
                       "port disappears.",
                       "sudo apt remove brltty"},
-        DiagnosisCase{"a group joined without logging in again",
+        DiagnosisCase{"AGroupJoinedWithoutLoggingInAgain",
                       [](dst_CDrv_Result& r, FakePortFacts& f) {
                           r.portProblem = DiagnosisProblem(PortProblem::kPermission);
                           f.access.mayOpen = false;
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "runs with the groups from before.",
                       "Log out and log in again"},
         // The permission hint of the message already says how to join the group.
-        DiagnosisCase{"not in the group",
+        DiagnosisCase{"NotInTheGroup",
                       [](dst_CDrv_Result& r, FakePortFacts& f) {
                           r.portProblem = DiagnosisProblem(PortProblem::kPermission);
                           f.access.mayOpen = false;
@@ -125,31 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
                           f.access.processInGroup = false;
                       },
                       "", ""},
-        DiagnosisCase{"a port another program holds",
+        DiagnosisCase{"APortAnotherProgramHolds",
                       [](dst_CDrv_Result& r, FakePortFacts& f) {
                           r.portProblem = DiagnosisProblem(PortProblem::kBusy);
                           f.holders.holders = {{4242, "minicom"}};
                       },
                       "/dev/ttyUSB0 is open in another program:",
                       "\n    minicom (process 4242)\nClose that program"},
-        DiagnosisCase{"an adapter pulled out during a write",
+        DiagnosisCase{"AnAdapterPulledOutDuringAWrite",
                       [](dst_CDrv_Result& r, FakePortFacts&) {
                           r.code = CloneResult::kWriteFailed;
                           r.operation = CloneOperation::kWrite;
                       },
                       "The port stopped working: the adapter was unplugged, or it failed.", ""},
-        DiagnosisCase{"a malformed frame is the radio's, not the line's",
+        DiagnosisCase{"AMalformedFrameIsTheRadiosNotTheLines",
                       [](dst_CDrv_Result& r, FakePortFacts&) { r.code = CloneResult::kFrame; }, "",
                       ""},
-        DiagnosisCase{"success",
+        DiagnosisCase{"Success",
                       [](dst_CDrv_Result& r, FakePortFacts&) { r.code = CloneResult::kOk; }, "",
                       ""}),
-    [](const testing::TestParamInfo<DiagnosisCase>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<DiagnosisCase>& info) { return std::string(info.param.name); });
 
 TEST(CloneErrorMessage, TheDiagnosisEndsTheMessageAfterTheHints) {
     cmcGTex gtex;

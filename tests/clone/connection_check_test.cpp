@@ -242,7 +242,7 @@ datSerialDevice CheckUsbDevice(int32_t port, const char* device, datUsbIdentity 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ConnectionCheckFacts,
     testing::Values(
-        CheckFactsCase{"missing device lists the others",
+        CheckFactsCase{"MissingDeviceListsTheOthers",
                        [](FakePortFacts& f) {
                            f.device.kind = clsDeviceKind::kMissing;
                            f.devices = std::vector<datSerialDevice>{CheckUsbDevice(
@@ -255,27 +255,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "A WCH CH340 (1a86:7523) is plugged in, but no serial port stands for it",
                        "Plug in the cable."},
         CheckFactsCase{
-            "no device at all", [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kMissing; },
+            "NoDeviceAtAll", [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kMissing; },
             clsCheckStep::kDevice, F::kDeviceMissing, "No serial devices were found.", ""},
-        CheckFactsCase{"a number that leads nowhere",
+        CheckFactsCase{"ANumberThatLeadsNowhere",
                        [](FakePortFacts& f) {
                            f.ports[kCheckPort] = {"", ""};
                        },
                        clsCheckStep::kDevice, F::kPortNowhere, "COM9 stands for no device",
                        "Choose the port"},
         CheckFactsCase{
-            "a regular file", [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kRegularFile; },
+            "ARegularFile", [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kRegularFile; },
             clsCheckStep::kDevice, F::kDeviceFile, "is a file, not a serial port", "/dev/ttyUSB0"},
-        CheckFactsCase{"a folder",
+        CheckFactsCase{"AFolder",
                        [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kDirectory; },
                        clsCheckStep::kDevice, F::kDeviceFolder, "is a folder", "/dev/ttyUSB0"},
-        CheckFactsCase{"/dev/null",
+        CheckFactsCase{"DevNull",
                        [](FakePortFacts& f) { f.device.kind = clsDeviceKind::kOtherDevice; },
                        clsCheckStep::kDevice, F::kDeviceNotSerial, "is not a serial port", ""},
-        CheckFactsCase{"a built-in port without its UART",
+        CheckFactsCase{"ABuiltInPortWithoutItsUART",
                        [](FakePortFacts& f) { f.device.noHardware = true; }, clsCheckStep::kDevice,
                        F::kDeviceNoHardware, "does not have", "ports 17 to 32"},
-        CheckFactsCase{"a USB adapter with known trouble",
+        CheckFactsCase{"AUSBAdapterWithKnownTrouble",
                        [](FakePortFacts& f) {
                            f.device.hasUsb = true;
                            f.device.line = clsLineKind::kUsb;
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "USB adapter Prolific PL2303 (067b:2303, pl2303).\nserial number A1B2\n"
                        "Known trouble: copies of this chip are common",
                        ""},
-        CheckFactsCase{"an unknown USB adapter by its own name",
+        CheckFactsCase{"AnUnknownUSBAdapterByItsOwnName",
                        [](FakePortFacts& f) {
                            f.device.hasUsb = true;
                            f.device.usb = CheckUsb(0x1234, 0x5678);
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        clsCheckStep::kAdapter, F::kAdapterUsb,
                        "Acme Serial Thing (1234:5678, test)", ""},
-        CheckFactsCase{"not in the group",
+        CheckFactsCase{"NotInTheGroup",
                        [](FakePortFacts& f) {
                            f.access.mayOpen = false;
                            f.access.userInGroup = false;
@@ -304,27 +304,27 @@ INSTANTIATE_TEST_SUITE_P(
                        clsCheckStep::kAccess, F::kAccessNotInGroup,
                        "belongs to the group dialout, and the user skipper is not in it",
                        "sudo usermod -aG dialout skipper"},
-        CheckFactsCase{"added but not logged in again",
+        CheckFactsCase{"AddedButNotLoggedInAgain",
                        [](FakePortFacts& f) {
                            f.access.mayOpen = false;
                            f.access.processInGroup = false;
                        },
                        clsCheckStep::kAccess, F::kAccessNotLoggedIn,
                        "was added to the group dialout", "Log out and log in again"},
-        CheckFactsCase{"in the group and still refused",
+        CheckFactsCase{"InTheGroupAndStillRefused",
                        [](FakePortFacts& f) { f.access.mayOpen = false; }, clsCheckStep::kAccess,
                        F::kAccessDenied, "although the user is in its group dialout",
                        "read and write access"},
-        CheckFactsCase{"held by another program",
+        CheckFactsCase{"HeldByAnotherProgram",
                        [](FakePortFacts& f) {
                            f.holders.holders = {{4242, "minicom"}};
                        },
                        clsCheckStep::kHolders, F::kHoldersFound, "minicom (process 4242)",
                        "Close that program"},
-        CheckFactsCase{"other users' programs hidden",
+        CheckFactsCase{"OtherUsersProgramsHidden",
                        [](FakePortFacts& f) { f.holders.complete = false; }, clsCheckStep::kHolders,
                        F::kHoldersNoneOfUser, "No other program of the user skipper", ""},
-        CheckFactsCase{"brltty claims a vanished CH340",
+        CheckFactsCase{"BrlttyClaimsAVanishedCH340",
                        [](FakePortFacts& f) {
                            f.device.kind = clsDeviceKind::kMissing;
                            f.unclaimed = {CheckUsb(0x1a86, 0x7523)};
@@ -333,21 +333,21 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        clsCheckStep::kServices, F::kBrlttyClaims, "the WCH CH340 (1a86:7523)",
                        "sudo apt remove brltty"},
-        CheckFactsCase{"ModemManager probes a ttyACM port",
+        CheckFactsCase{"ModemManagerProbesATtyACMPort",
                        [](FakePortFacts& f) {
                            f.device.name = "ttyACM0";
                            f.services.modemManagerRunning = true;
                        },
                        clsCheckStep::kServices, F::kModemManagerProbes, "such as ttyACM0",
                        "sudo systemctl disable --now ModemManager"},
-        CheckFactsCase{"ModemManager told to leave the port alone",
+        CheckFactsCase{"ModemManagerToldToLeaveThePortAlone",
                        [](FakePortFacts& f) {
                            f.device.name = "ttyACM0";
                            f.services.modemManagerRunning = true;
                            f.services.modemManagerIgnores = true;
                        },
                        clsCheckStep::kServices, F::kServicesClear, "brltty", ""},
-        CheckFactsCase{"a system that tells nothing (Windows)",
+        CheckFactsCase{"ASystemThatTellsNothingWindows",
                        [](FakePortFacts& f) {
                            f.device = datDeviceFacts{};
                            f.access = datAccessFacts{};
@@ -356,10 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        clsCheckStep::kServices, F::kServicesUnknown, "does not tell", ""}),
     [](const testing::TestParamInfo<CheckFactsCase>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
+        return std::string(info.param.name);
     });
 
 TEST_F(ConnectionCheckTest, ADeviceThatIsNoSerialPortIsNeitherOpenedNorAskedFurther) {

@@ -16,6 +16,7 @@
 #include "clone/line_profile.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/forwarding_line.h"
 #include "platform/posix_serial.h"
 #include "support/radio_sim_process.h"
 #include "support/test_paths.h"
@@ -38,32 +39,22 @@ public:
     int64_t read = 0;
 
 private:
-    class Counted : public cmcSerialLine {
+    class Counted : public cmcForwardingLine {
     public:
         Counted(std::unique_ptr<cmcSerialLine> line, CountingBackend& counts)
-            : m_line(std::move(line)), m_counts(counts) {}
-        bool SetQueueSizes(uint32_t input, uint32_t output) override {
-            return m_line->SetQueueSizes(input, output);
-        }
-        bool Purge() override { return m_line->Purge(); }
-        bool Configure(const datLineSettings& settings) override {
-            return m_line->Configure(settings);
-        }
-        int32_t InQueueCount() override { return m_line->InQueueCount(); }
-        int32_t OutQueueCount() override { return m_line->OutQueueCount(); }
+            : cmcForwardingLine(std::move(line)), m_counts(counts) {}
         int32_t Read(uint8_t* buffer, int32_t length) override {
-            const int32_t count = m_line->Read(buffer, length);
+            const int32_t count = cmcForwardingLine::Read(buffer, length);
             if (count > 0) m_counts.read += count;
             return count;
         }
         int32_t Write(const uint8_t* bytes, int32_t length) override {
-            const int32_t count = m_line->Write(bytes, length);
+            const int32_t count = cmcForwardingLine::Write(bytes, length);
             if (count > 0) m_counts.written += count;
             return count;
         }
 
     private:
-        std::unique_ptr<cmcSerialLine> m_line;
         CountingBackend& m_counts;
     };
 
