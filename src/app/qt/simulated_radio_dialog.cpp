@@ -15,7 +15,7 @@
 namespace {
 
 // Room for a clone file's path of usual length.
-constexpr int kPathColumns = 48;
+constexpr int kPathColumns = 60;
 
 }  // namespace
 
