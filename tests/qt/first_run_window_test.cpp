@@ -1,11 +1,13 @@
 // A newcomer's first day, as the whole windowed program over a settings store in memory and a
 // scripted desktop: the demo's simulated radio (the real simulator, started by the program)
-// read and written from the menus, the first start's hint bar, and the last document reopened.
+// read, written and asked for its information from the menus, the first start's hint bar, and
+// the last document reopened.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -32,6 +34,7 @@
 #include "base/event_manager.h"
 #include "clone/clone_manager.h"
 #include "clone/qt/port_dialog.h"
+#include "dialogs/qt/sheet_dialog.h"
 #include "model/clone_file.h"
 #include "overlay/gtex.h"
 #include "platform/port_names.h"
@@ -158,6 +161,17 @@ TEST_F(FirstRunWindowTest, TheDemoReadsAndWritesItsOwnRadioAndNeverStoresItsPort
     MenuAction({"&Clone", "&Write to Radio..."})->trigger();
     ASSERT_TRUE(WaitForCloneEnd());
     EXPECT_EQ(ReadRadioComment(), 'W');
+    // And the radio information, in its dialog.
+    MenuAction({"&Clone", "Radio &Information..."})->trigger();
+    cuiSheetDialog* information = nullptr;
+    ASSERT_TRUE(RunEventsUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<cuiSheetDialog*>(window)) information = dialog;
+        return information != nullptr && information->isVisible();
+    })) << Errors();
+    QPointer<cuiSheetDialog> open = information;
+    QTest::keyClick(information->Button(), Qt::Key_Escape);
+    ASSERT_TRUE(RunEventsUntil([&] { return open.isNull(); }));
     EXPECT_EQ(Errors(), "");
 
     // The port dialog's OK on the port it shows keeps the simulated radio and stores nothing.
