@@ -23,6 +23,7 @@
 #include "support/fake_serial.h"
 #include "support/manual_scheduler.h"
 #include "support/model_clone_file.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -59,15 +60,10 @@ TEST(SimulatorPort, TakesTheFirstFreeNumberAwayFromAdaptersAndThePortMenu) {
 class SimulatedRadioTest : public testing::Test {
 protected:
     void SetUp() override {
-        // The virtual ports live in a folder of the test's own.
-        setenv("KTV818X_PORT_DIR", m_ports.path().c_str(), 1);
         m_rig.Main().Setup(&m_frame, {"ktv818x"});
         m_rig.Events().AddListener(&SimulatedRadioTest::OnEvent, this);
     }
-    void TearDown() override {
-        m_rig.Events().RemoveListener(&SimulatedRadioTest::OnEvent, this);
-        unsetenv("KTV818X_PORT_DIR");
-    }
+    void TearDown() override { m_rig.Events().RemoveListener(&SimulatedRadioTest::OnEvent, this); }
     static void OnEvent(void* context, const cmcEvent& event) {
         if (event.code == cmcEvCode::SettingsChanged)
             ++static_cast<SimulatedRadioTest*>(context)->m_settingsChanged;
@@ -94,7 +90,9 @@ protected:
         return path;
     }
 
+    // The virtual ports live in a folder of the test's own.
     TempFolder m_ports;
+    ScopedEnvironment m_portsVariable{"KTV818X_PORT_DIR", m_ports.path().string()};
     ManualScheduler m_scheduler;
     FakeSerialBackend m_serial{m_scheduler};
     ControllerRig m_rig{m_serial, m_scheduler, m_scheduler};

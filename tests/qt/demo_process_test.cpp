@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,8 @@
 
 #include "platform/port_names.h"
 #include "platform/unique_fd.h"
+#include "support/process_arguments.h"
+#include "support/scoped_environment.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -47,10 +50,7 @@ public:
                   const std::map<std::string, std::string>& settings) {
         std::vector<std::string> words{BinPath("ktv818x").string()};
         words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = NullEndedPointers(words);
         std::vector<std::string> variables;
         for (char** variable = environ; *variable != nullptr; ++variable) {
             const std::string entry = *variable;
@@ -58,10 +58,7 @@ public:
         }
         for (const auto& [name, value] : settings)
             variables.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& variable : variables)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        std::vector<char*> envp = NullEndedPointers(variables);
 
         int ends[2];
         if (pipe(ends) != 0) return;
@@ -141,9 +138,8 @@ protected:
             {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
         };
         // This process looks at the same virtual ports.
-        setenv("KTV818X_PORT_DIR", m_settings["KTV818X_PORT_DIR"].c_str(), 1);
+        m_ports.emplace("KTV818X_PORT_DIR", m_settings["KTV818X_PORT_DIR"]);
     }
-    void TearDown() override { unsetenv("KTV818X_PORT_DIR"); }
 
     // Until a simulator has registered its port; its process is noted, so that a test that fails
     // does not leave it behind.
@@ -163,6 +159,7 @@ protected:
 
     TempFolder m_home;
     std::map<std::string, std::string> m_settings;
+    std::optional<ScopedEnvironment> m_ports;
     pid_t m_simulator = 0;
 };
 

@@ -13,7 +13,6 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,6 +45,7 @@
 #include "support/qt/modal_answer.h"
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
+#include "support/scoped_environment.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -54,22 +54,7 @@ const std::string kSettingsRoot = indEnviron::kRegistryRoot;
 
 class FirstRunWindowTest : public testing::Test {
 protected:
-    void SetUp() override {
-        // Backups of the images read and written go to a folder of the test's own, and so do
-        // the virtual ports.
-        if (const char* data = std::getenv("XDG_DATA_HOME")) m_savedDataHome = data;
-        setenv("XDG_DATA_HOME", m_dataHome.path().c_str(), 1);
-        setenv("KTV818X_PORT_DIR", m_ports.path().c_str(), 1);
-    }
-    void TearDown() override {
-        m_program.reset();
-        unsetenv("KTV818X_PORT_DIR");
-        if (m_savedDataHome) {
-            setenv("XDG_DATA_HOME", m_savedDataHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-    }
+    void TearDown() override { m_program.reset(); }
 
     void Start(const std::vector<std::string>& arguments = {"ktv818x"}) {
         m_program = std::make_unique<cuiQtWindowProgram>(m_store, m_lock, m_host);
@@ -136,9 +121,12 @@ protected:
     std::set<std::string> m_heldNames;
     FakeInstanceLock m_lock{m_heldNames};
     ScriptedQtHost m_host;
+    // Backups of the images read and written go to a folder of the test's own, and so do the
+    // virtual ports.
     TempFolder m_dataHome;
     TempFolder m_ports;
-    std::optional<std::string> m_savedDataHome;
+    ScopedEnvironment m_dataVariable{"XDG_DATA_HOME", m_dataHome.path().string()};
+    ScopedEnvironment m_portsVariable{"KTV818X_PORT_DIR", m_ports.path().string()};
     std::unique_ptr<cuiQtWindowProgram> m_program;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/unique_fd.h"
+#include "support/process_arguments.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -39,10 +40,7 @@ struct Pipe {
 // input's write end and the output's read end.
 pid_t Spawn(const std::vector<std::string>& words, Pipe& input, Pipe& output) {
     std::vector<std::string> copy = words;
-    std::vector<char*> argv;
-    for (std::string& word : copy)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = NullEndedPointers(copy);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input.readEnd.get(), STDIN_FILENO);
