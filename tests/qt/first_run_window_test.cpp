@@ -24,6 +24,7 @@
 #include "app/image_identity.h"
 #include "app/program.h"
 #include "app/qt/main_window.h"
+#include "app/qt/page_tree.h"
 #include "app/qt/simulated_radio_dialog.h"
 #include "app/qt/start_hint_bar.h"
 #include "app/qt/status_bar.h"
@@ -234,10 +235,20 @@ TEST_F(FirstRunWindowTest, TheHintBarShowsOnlyOnAStartWithoutSettings) {
 
 TEST_F(FirstRunWindowTest, TheHintDismissedByKeyboardStaysAwayEvenWhenThatStartNeverEnds) {
     Start();
-    ASSERT_NE(Window().StartHintBar(), nullptr);
+    cuiQtStartHintBar* bar = Window().StartHintBar();
+    ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(RunEventsUntil([&] { return Window().isActiveWindow(); }));
+    // The keyboard starts on the page tree; the hint's buttons come next in the tab order.
+    QWidget& tree = Window().PageTree()->View();
+    ASSERT_TRUE(RunEventsUntil([&] { return tree.hasFocus(); }));
+    QTest::keyClick(&tree, Qt::Key_Tab);
+    EXPECT_TRUE(bar->TryButton()->hasFocus());
+    QTest::keyClick(bar->TryButton(), Qt::Key_Tab);
+    EXPECT_TRUE(bar->DismissButton()->hasFocus());
+    // Its access key dismisses it, and the keyboard goes back to the tree.
     QTest::keyClick(&Window(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(RunEventsUntil([&] { return Window().StartHintBar() == nullptr; }));
+    EXPECT_TRUE(tree.hasFocus());
     // Stored at once, not only at the end.
     ASSERT_TRUE(m_store.Flushed().count(kSettingsRoot + "\\Start") != 0);
     EXPECT_EQ(m_store.Flushed().at(kSettingsRoot + "\\Start").at("HintDismissed"),

@@ -217,9 +217,13 @@ void cuiQtMainWindow::Start(const std::vector<std::string>& arguments) {
     const datWindowCommandLine line = ParseWindowCommandLine(arguments);
     show();
     m_main.Setup(this, line.setupArguments);
-    // The keyboard starts on the page tree, as it does without the hint; the hint's buttons
-    // follow the page in the tab order and have access keys.
-    if (m_startHint != nullptr && m_main.Tree() != nullptr) m_main.Tree()->Focus();
+    // The keyboard starts on the page tree, as it does without the hint, whose buttons follow the
+    // tree in the tab order (and have access keys).
+    if (m_startHint != nullptr && PageTree() != nullptr) {
+        QWidget::setTabOrder(&PageTree()->View(), m_startHint->TryButton());
+        QWidget::setTabOrder(m_startHint->TryButton(), m_startHint->DismissButton());
+        m_main.Tree()->Focus();
+    }
     FitTreePanelToNames();
     if (!line.file.empty() ? m_main.OpenPath(line.file) : m_main.ReopenLastDocument())
         m_menu->Refresh();

@@ -43,7 +43,6 @@ cuiQtStartHintBar::cuiQtStartHintBar(std::function<datStartHint()> compose,
     layout->addWidget(m_dismiss, 0, Qt::AlignVCenter);
     for (QPushButton* button : {m_try, m_dismiss})
         button->setAutoDefault(false);
-    setTabOrder(m_try, m_dismiss);
     connect(m_try, &QPushButton::clicked, this, [onTry = std::move(onTry)] { onTry(); });
     connect(m_dismiss, &QPushButton::clicked, this,
             [onDismiss = std::move(onDismiss)] { onDismiss(); });
