@@ -44,7 +44,7 @@ void indCloneMan::SetModel(int32_t word1, int32_t word2) {
 }
 
 void indCloneMan::ConfigureSpeed(bool high) {
-    ConfigureCloneLine(m_driver, m_settings.comPort, high, m_modelWord1);
+    ConfigureCloneLine(m_driver, ClonePort(m_settings), high, m_modelWord1);
 }
 
 bool indCloneMan::BeginInfo(Completion completion) {
@@ -125,9 +125,10 @@ void indCloneMan::ReportCloneError(const dst_CDrv_Result& result) {
     const bool partlyWritten = result.code != CloneResult::kOk &&
                                result.operation == CloneOperation::kWrite &&
                                m_driver.DataByteCount() > 0;
-    const std::string text = ComposeCloneError(
-        m_gtex, result.code, m_settings.comPort, result.portProblem, partlyWritten,
-        DiagnoseCloneFailure(m_gtex, m_facts, m_settings.comPort, result));
+    const int32_t port = ClonePort(m_settings);
+    const std::string text =
+        ComposeCloneError(m_gtex, result.code, port, result.portProblem, partlyWritten,
+                          DiagnoseCloneFailure(m_gtex, m_facts, port, result));
     if (text.empty()) return;
     m_host.ShowMessage(m_gtex.GetFirstLine(kAppTitleKey), text, cmcMessageIcon::Error,
                        cmcMessageButtons::Ok);
