@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <iterator>
+#include <cstdio>
 
 #include "clone/clone_message.h"
 #include "overlay/gtex.h"

@@ -41,8 +41,6 @@ public:
     QPushButton* CopyButton() const { return m_copy; }
     QPushButton* AgainButton() const { return m_again; }
     QPushButton* CloseButton() const { return m_close; }
-    // The report as Copy gives it; "" before the check has ended.
-    QString PlainReport() const { return m_plain; }
 
     // Close and Escape: a running check stops.
     void reject() override;
