@@ -25,6 +25,11 @@ const clsOptionSpec* FindShort(std::span<const clsOptionSpec> specs, char name) 
     return nullptr;
 }
 
+void PutOption(datParsedArguments& parsed, const clsOptionSpec& spec, const std::string& value) {
+    parsed.options[spec.name] = value;
+    parsed.given.emplace_back(spec.name, value);
+}
+
 }  // namespace
 
 std::string datParsedArguments::Value(const std::string& name) const {
@@ -60,11 +65,11 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                     error = std::string("option '--") + spec->name + "' takes no value";
                     return false;
                 }
-                parsed.options[spec->name] = "";
+                PutOption(parsed, *spec, "");
             } else if (equals != std::string::npos) {
-                parsed.options[spec->name] = argument.substr(equals + 1);
+                PutOption(parsed, *spec, argument.substr(equals + 1));
             } else if (i + 1 < arguments.size()) {
-                parsed.options[spec->name] = arguments[++i];
+                PutOption(parsed, *spec, arguments[++i]);
             } else {
                 error = std::string("option '--") + spec->name + "' needs a value";
                 return false;
@@ -78,13 +83,13 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                 return false;
             }
             if (!spec->takesValue) {
-                parsed.options[spec->name] = "";
+                PutOption(parsed, *spec, "");
                 continue;
             }
             if (k + 1 < argument.size()) {
-                parsed.options[spec->name] = argument.substr(k + 1);
+                PutOption(parsed, *spec, argument.substr(k + 1));
             } else if (i + 1 < arguments.size()) {
-                parsed.options[spec->name] = arguments[++i];
+                PutOption(parsed, *spec, arguments[++i]);
             } else {
                 error = std::string("option '-") + argument[k] + "' needs a value";
                 return false;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fleet/fleet_log.h"
+#include "fleet/fleet_merge.h"
+#include "fleet/fleet_table.h"
+
+// The check of a fleet job before any radio is touched: every row of the table must name a radio
+// that can be programmed (a key of its own, identities that are well formed and nobody else's,
+// nothing the template's model cannot take), and the log must agree with the table. One
+// problem anywhere stops the whole job: a table with one wrong MMSI is likely wrong elsewhere too,
+// and a radio may accept its MMSI only once.
+
+enum class clsFleetProblem : int32_t {
+    kNoKey,         // the row has no key
+    kKeyTwice,      // an earlier row has the same key (otherLine)
+    kNoMmsi,        // the row gives no MMSI
+    kBadMmsi,       // not nine digits (blanks and dashes between them are allowed)
+    kMmsiTwice,     // an earlier row has the same MMSI (otherLine)
+    kBadAtis,       // not ten digits
+    kAtisTwice,     // an earlier row has the same ATIS identity (otherLine)
+    kExtraFields,   // the row has more fields than the header names
+    kNoGroupIds,    // the table gives group IDs, which the template's model does not have
+    kLogOtherMmsi,  // the log has the row verified with another MMSI (value)
+};
+
+struct datFleetProblem {
+    clsFleetProblem problem = clsFleetProblem::kNoKey;
+    int32_t line = 0;       // the table's line; 0 for the table as a whole
+    std::string key;        // the row's key as written
+    int32_t otherLine = 0;  // the earlier row of a duplicate
+    std::string value;      // the text at fault
+};
+
+struct datFleetPlan {
+    std::vector<datFleetProblem> problems;
+    // Per row of the table: its identities as digits, once they were found sound.
+    std::vector<datFleetIdentities> identities;
+    // The rows still to program (not verified in the log), and those done, in table order.
+    std::vector<size_t> pending;
+    std::vector<size_t> done;
+    bool Ok() const { return problems.empty(); }
+};
+
+struct datFleetTemplateModel {
+    int32_t modelType = 0;
+    bool hasGroupIds = false;
+};
+
+datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLogEntry>& log,
+                       const datFleetTemplateModel& model);
+
+// The digits of an identity as a user writes it: count digits, optionally grouped by blanks or
+// dashes ("211 234 560"), with blanks at its ends. Empty when anything else is in it.
+std::string FleetIdentityDigits(const std::string& text, size_t count);
