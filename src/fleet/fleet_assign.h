@@ -21,7 +21,7 @@
 // A refused radio leaves its row to the next radio.
 
 struct datFleetOptions {
-    bool highSpeed = true;             // read and write at 38400 baud
+    bool highSpeed = false;            // read and write at 38400 baud
     bool allowIdentityChange = false;  // write over an MMSI or ATIS identity the radio holds
     bool matchByMmsi = false;          // give each radio the row of the MMSI it holds
     bool confirmEach = false;          // the user confirms each radio's row before its write

@@ -9,6 +9,7 @@
 #include "app/file_fault_text.h"
 #include "app/radio_controller.h"
 #include "fleet/fleet_texts.h"
+#include "model/model_class.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 
@@ -89,8 +90,8 @@ datFleetSetup indFleetJob::Prepare(const std::string& templatePath, const std::s
         return Fault(clsFleetSetupFault::kLogWrite, {line.empty() ? logPath : line});
     }
 
-    // This model's radios have no DSC group IDs.
-    m_plan = PlanFleet(m_table, m_log, {m_template.modelType, false});
+    // This model's radios have no DSC group IDs; those of class A have no ATIS either.
+    m_plan = PlanFleet(m_table, m_log, {!IsModelClassA(m_template.modelType), false});
     if (!m_plan.Ok()) {
         std::vector<std::string> lines;
         for (const datFleetProblem& problem : m_plan.problems)

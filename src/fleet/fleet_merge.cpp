@@ -1,5 +1,6 @@
 #include "fleet/fleet_merge.h"
 
+#include "app/clone_info.h"
 #include "app/image_identity.h"
 #include "model/eeprom.h"
 #include "model/id_codec.h"
@@ -10,31 +11,19 @@ namespace {
 // byte, a zero, and bytes the program never changes.
 constexpr int32_t kIdentityBlock = 16;
 
-void CopyBlock(const cmcEeprom& from, cmcEeprom& to, int32_t address, int32_t count) {
-    for (int32_t at = address; at < address + count; ++at)
-        to.SetByte(at, from.GetByte(at));
-}
-
-void PutIdentity(cmcEeprom& image, int32_t address, const std::string& digits, int32_t count) {
-    uint8_t id[kIdBytes];
-    WriteIdDigits(id, digits, count);
-    image.WriteBlock(address, id, kIdBytes);
-    image.SetByte(address + kIdBytes, IdCheckByte(id));
-    image.SetByte(address + kIdBytes + 1, 0);
-}
-
 }  // namespace
 
 void MergeFleetImage(const cmcEeprom& radio, const cmcEeprom& templ, const AddressRange* ranges,
                      const datFleetIdentities& identities, cmcEeprom& merged) {
     merged.Assign(radio);
-    for (; !ranges->IsTerminator(); ++ranges)
-        CopyBlock(templ, merged, ranges->first, ranges->last - ranges->first + 1);
-    PutIdentity(merged, kSelfIdAddress, identities.mmsi, kSelfIdDigits);
+    CopyRanges(templ, merged, ranges);
+    PutImageIdentity(merged, kSelfIdAddress, identities.mmsi, kSelfIdDigits);
     if (!identities.atis.empty()) {
-        PutIdentity(merged, kAtisIdAddress, identities.atis, kAtisIdDigits);
+        PutImageIdentity(merged, kAtisIdAddress, identities.atis, kAtisIdDigits);
     } else {
-        CopyBlock(radio, merged, kAtisIdAddress, kIdentityBlock);
+        const AddressRange block[] = {{kAtisIdAddress, kAtisIdAddress + kIdentityBlock - 1},
+                                      {1, 0}};
+        CopyRanges(radio, merged, block);
     }
 }
 
@@ -42,4 +31,12 @@ std::string ImageIdentity(const cmcEeprom& image, int32_t address, int32_t digit
     uint8_t id[kIdBytes];
     image.ReadBlock(address, id, kIdBytes);
     return IdText(id, digits);
+}
+
+void PutImageIdentity(cmcEeprom& image, int32_t address, const std::string& digits, int32_t count) {
+    uint8_t id[kIdBytes];
+    WriteIdDigits(id, digits, count);
+    image.WriteBlock(address, id, kIdBytes);
+    image.SetByte(address + kIdBytes, IdCheckByte(id));
+    image.SetByte(address + kIdBytes + 1, 0);
 }

@@ -27,3 +27,6 @@ void MergeFleetImage(const cmcEeprom& radio, const cmcEeprom& templ, const Addre
 
 // The identity at address of an image as digits; empty for none.
 std::string ImageIdentity(const cmcEeprom& image, int32_t address, int32_t digits);
+// Puts an identity of count digits at address as the radio keeps it: the five identity bytes,
+// the check byte and a zero.
+void PutImageIdentity(cmcEeprom& image, int32_t address, const std::string& digits, int32_t count);

@@ -1,5 +1,6 @@
 #include "fleet/fleet_plan.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/image_identity.h"
@@ -48,6 +49,10 @@ datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLog
     if (table.HasGroups() && !model.hasGroupIds) {
         plan.problems.push_back({clsFleetProblem::kNoGroupIds, 0, "", 0, ""});
     }
+    const bool givesAtis = std::any_of(table.rows.begin(), table.rows.end(),
+                                       [](const datFleetRow& row) { return !row.atis.empty(); });
+    if (givesAtis && !model.hasAtis)
+        plan.problems.push_back({clsFleetProblem::kNoAtis, 0, "", 0, ""});
 
     FirstSeen keys;
     FirstSeen mmsis;

@@ -25,6 +25,7 @@ enum class clsFleetProblem : int32_t {
     kExtraFields,   // the row has more fields than the header names
     kNoGroupIds,    // the table gives group IDs, which the template's model does not have
     kLogOtherMmsi,  // the log has the row verified with another MMSI (value)
+    kNoAtis,        // the table gives ATIS identities, which the template's model does not have
 };
 
 struct datFleetProblem {
@@ -45,8 +46,9 @@ struct datFleetPlan {
     bool Ok() const { return problems.empty(); }
 };
 
+// What the template's model type has of the identities a table may give.
 struct datFleetTemplateModel {
-    int32_t modelType = 0;
+    bool hasAtis = false;
     bool hasGroupIds = false;
 };
 

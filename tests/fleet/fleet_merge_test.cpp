@@ -13,13 +13,6 @@ namespace {
 constexpr int32_t kSettingAddress = 0x1000;  // inside the write ranges
 constexpr int32_t kFactoryAddress = 0x01A0;  // outside them
 
-void PutId(cmcEeprom& image, int32_t address, const std::string& digits, int32_t count) {
-    uint8_t id[kIdBytes];
-    WriteIdDigits(id, digits, count);
-    image.WriteBlock(address, id, kIdBytes);
-    image.SetByte(address + kIdBytes, IdCheckByte(id));
-}
-
 class FleetMerge : public testing::Test {
 protected:
     FleetMerge() {
@@ -32,8 +25,8 @@ protected:
         m_template.Fill(0x00);
         m_template.SetByte(kSettingAddress, 2);
         m_template.SetByte(kFactoryAddress, 0x22);
-        PutId(m_template, kSelfIdAddress, "211000001", kSelfIdDigits);
-        PutId(m_template, kAtisIdAddress, "9211000001", kAtisIdDigits);
+        PutImageIdentity(m_template, kSelfIdAddress, "211000001", kSelfIdDigits);
+        PutImageIdentity(m_template, kAtisIdAddress, "9211000001", kAtisIdDigits);
     }
 
     const cmcEeprom& Merge(const datFleetIdentities& identities) {
@@ -64,7 +57,7 @@ TEST_F(FleetMerge, TheIdentitiesAreTheRowsWithTheirCheckBytes) {
 TEST_F(FleetMerge, WithoutARowsAtisTheRadioKeepsItsOwnAndNeverTheTemplates) {
     EXPECT_EQ(ImageIdentity(Merge({"211234560", ""}), kAtisIdAddress, kAtisIdDigits), "")
         << "a radio without ATIS stays without";
-    PutId(m_radio, kAtisIdAddress, "9232000001", kAtisIdDigits);
+    PutImageIdentity(m_radio, kAtisIdAddress, "9232000001", kAtisIdDigits);
     const cmcEeprom& merged = Merge({"211234560", ""});
     EXPECT_EQ(ImageIdentity(merged, kAtisIdAddress, kAtisIdDigits), "9232000001");
     EXPECT_EQ(merged.GetByte(kAtisIdAddress + kIdBytes),

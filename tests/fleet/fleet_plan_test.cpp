@@ -25,7 +25,7 @@ datFleetLogEntry Logged(const std::string& key, clsFleetVerdict verdict,
     return entry;
 }
 
-constexpr datFleetTemplateModel kModel{0, false};
+constexpr datFleetTemplateModel kModel{true, false};
 
 TEST(FleetPlan, IdentitiesAreReadAsUsersWriteThem) {
     struct Case {
@@ -73,10 +73,14 @@ TEST(FleetPlan, EveryRowThatCannotBeProgrammedIsNamedWithItsLine) {
     EXPECT_FALSE(plan.Ok());
 }
 
-TEST(FleetPlan, GroupIdsOnAModelWithoutThemStopTheTable) {
-    const datFleetTable table = Table("key,mmsi,group1\nb,211234560,\n");
-    EXPECT_EQ(PlanFleet(table, {}, kModel).problems.at(0).problem, clsFleetProblem::kNoGroupIds);
-    EXPECT_TRUE(PlanFleet(table, {}, {0, true}).Ok());
+TEST(FleetPlan, IdentitiesTheTemplatesModelDoesNotHaveStopTheTable) {
+    const datFleetTable groups = Table("key,mmsi,group1\nb,211234560,\n");
+    EXPECT_EQ(PlanFleet(groups, {}, kModel).problems.at(0).problem, clsFleetProblem::kNoGroupIds);
+    EXPECT_TRUE(PlanFleet(groups, {}, {true, true}).Ok());
+    const datFleetTable atis = Table("key,mmsi,atis\nb1,211234560,\nb2,211234570,9211234570\n");
+    EXPECT_EQ(PlanFleet(atis, {}, {false, false}).problems.at(0).problem, clsFleetProblem::kNoAtis);
+    EXPECT_TRUE(PlanFleet(Table("key,mmsi,atis\nb1,211234560,\n"), {}, {false, false}).Ok())
+        << "an empty column gives none";
 }
 
 TEST(FleetPlan, TheLogDecidesWhatIsDone) {
