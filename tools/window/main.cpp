@@ -8,6 +8,7 @@
 #include "platform/qt/fatal_box.h"
 #include "platform/qt/file_instance_lock.h"
 #include "platform/qt/qsettings_store.h"
+#include "window_manual.h"
 
 // ktv818x: the windowed program.
 namespace {
@@ -26,6 +27,11 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The build writes the manual page from this, without a display.
+    if (argc == 2 && std::string(argv[1]) == "--manual-page") {
+        std::fputs(WindowManualPage().c_str(), stdout);
+        return 0;
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "ktv818x: no display to open a window on; ktv818x-cli works without one "
