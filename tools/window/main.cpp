@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/qt/desktop_host.h"
+#include "app/qt/main_window.h"
 #include "app/qt/window_program.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/fatal_box.h"
 #include "platform/qt/file_instance_lock.h"
 #include "platform/qt/qsettings_store.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     cuiQtWindowProgram program(store, lock, host);
     // A second instance ends silently; the first one is not told.
     if (!program.IsFirstInstance()) return 0;
+    const cmcQtEndSignals endSignals([&program] {
+        if (cuiQtMainWindow* window = program.Window()) window->RequestClose();
+    });
     program.Start(arguments);
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -331,6 +332,11 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
         default:
             break;
     }
+}
+
+void cuiQtMainWindow::RequestClose() {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    close();
 }
 
 void cuiQtMainWindow::closeEvent(QCloseEvent* event) {
