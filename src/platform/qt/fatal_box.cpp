@@ -12,9 +12,9 @@ void InstallFatalBox() {
     SetFatalPresenter([](const std::string& caption, const std::string& text) {
         // Also where a terminal or the session's log keeps it: a box is gone once answered, and
         // a program started without a screen to show it on would otherwise end without a word.
+        ReleaseEndSignals();
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         std::fflush(stderr);
-        ReleaseEndSignals();
         QMessageBox::critical(QApplication::activeWindow(), QString::fromLocal8Bit(caption),
                               QString::fromLatin1(text));
     });
