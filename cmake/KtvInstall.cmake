@@ -22,39 +22,41 @@ foreach(program ${KTV_PROGRAMS})
     install(FILES ${KTV_DESKTOP_DIR}/bin/${program} DESTINATION bin)
 endforeach()
 
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/ktv818x.desktop DESTINATION share/applications)
-install(FILES ${KTV_DESKTOP_DIR}/ktv818x.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/ktv818x-mime.xml DESTINATION share/mime/packages
-    RENAME ktv818x.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/data/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps
-    RENAME ktv818x.svg)
-if(TARGET ktv_render_icon)
+# The desktop entry, the metainfo, the clone files' type and the icon belong to the window.
+if(KTV_BUILD_QT)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/ktv818x.desktop DESTINATION share/applications)
+    install(FILES ${KTV_DESKTOP_DIR}/ktv818x.metainfo.xml DESTINATION share/metainfo)
+    install(FILES ${CMAKE_SOURCE_DIR}/desktop/ktv818x-mime.xml DESTINATION share/mime/packages
+        RENAME ktv818x.xml)
+    install(FILES ${CMAKE_SOURCE_DIR}/data/icons/app.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME ktv818x.svg)
     install(FILES ${KTV_DESKTOP_DIR}/ktv818x.png DESTINATION share/icons/hicolor/48x48/apps)
+
+    # A source install tells the desktop at once: the MIME database, the list of programs by type
+    # and the icon cache are brought up to date where their tools are present. A package leaves
+    # that to the system's triggers (its install has a DESTDIR).
+    install(CODE [[
+        if("$ENV{DESTDIR}" STREQUAL "")
+            set(share "${CMAKE_INSTALL_PREFIX}/share")
+            foreach(step "update-mime-database;${share}/mime"
+                         "update-desktop-database;-q;${share}/applications"
+                         "gtk-update-icon-cache;-q;-t;-f;${share}/icons/hicolor")
+                list(GET step 0 tool)
+                find_program(KTV_TOOL_${tool} ${tool})
+                if(KTV_TOOL_${tool})
+                    list(REMOVE_AT step 0)
+                    execute_process(COMMAND ${KTV_TOOL_${tool}} ${step})
+                endif()
+            endforeach()
+        endif()
+    ]])
 endif()
+
 if(NOT CMAKE_CROSSCOMPILING)
     foreach(program ${KTV_PROGRAMS})
         install(FILES ${KTV_DESKTOP_DIR}/man/${program}.1.gz DESTINATION share/man/man1)
     endforeach()
     install(FILES ${KTV_DESKTOP_DIR}/ktv818x-cli DESTINATION share/bash-completion/completions)
 endif()
-
-# A source install tells the desktop at once: the MIME database, the list of programs by type and
-# the icon cache are brought up to date where their tools are present. A package leaves that to
-# the system's triggers (its install has a DESTDIR).
-install(CODE [[
-    if("$ENV{DESTDIR}" STREQUAL "")
-        set(share "${CMAKE_INSTALL_PREFIX}/share")
-        foreach(step "update-mime-database;${share}/mime"
-                     "update-desktop-database;-q;${share}/applications"
-                     "gtk-update-icon-cache;-q;-t;-f;${share}/icons/hicolor")
-            list(GET step 0 tool)
-            find_program(KTV_TOOL_${tool} ${tool})
-            if(KTV_TOOL_${tool})
-                list(REMOVE_AT step 0)
-                execute_process(COMMAND ${KTV_TOOL_${tool}} ${step})
-            endif()
-        endforeach()
-    endif()
-]])
 
 include(${CMAKE_CURRENT_LIST_DIR}/KtvPackage.cmake)
