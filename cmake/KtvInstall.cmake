@@ -15,7 +15,8 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/KtvDesktop.cmake)
 
 install(TARGETS ${KTV_PROGRAMS} RUNTIME DESTINATION ${KTV_PROGRAM_DIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KTV_PROGRAM_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KTV_PROGRAM_DIR}
+    PATTERN ".keep" EXCLUDE)
 # Relative links keep the installed tree movable (a DESTDIR, the package).
 foreach(program ${KTV_PROGRAMS})
     file(CREATE_LINK ../${KTV_PROGRAM_DIR}/${program} ${KTV_DESKTOP_DIR}/bin/${program} SYMBOLIC)

@@ -15,10 +15,10 @@ pseudo-terminal for trying the programs without one.")
 set(KTV_PACKAGE_MAINTAINER "ktv818x developers" CACHE STRING
     "The Debian package's maintainer, as 'Name <address>'")
 set(CPACK_PACKAGE_CONTACT ${KTV_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install runs under a DESTDIR, which tells it not to update the desktop's caches in the
-# package's tree.
+# package's tree; with a DESTDIR the prefix is CPACK_INSTALL_PREFIX.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
