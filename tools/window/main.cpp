@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    // Desktops find the menu entry, and with it the icon, of a window by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ktv818x"));
     InstallFatalBox();
     const std::vector<std::string> arguments(argv, argv + argc);
 
