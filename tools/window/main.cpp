@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,12 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
     // The build writes the manual page from this, without a display.
     if (argc == 2 && std::string(argv[1]) == "--manual-page") {
-        std::fputs(WindowManualPage().c_str(), stdout);
+        const std::optional<std::string> page = WindowManualPage();
+        if (!page) {
+            std::fprintf(stderr, "ktv818x: a switch has no description for the manual page\n");
+            return 1;
+        }
+        std::fputs(page->c_str(), stdout);
         return 0;
     }
     if (!HasDisplay()) {
