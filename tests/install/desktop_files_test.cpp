@@ -17,6 +17,7 @@
 
 #include "installed_tree.h"
 #include "support/cli_process.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST(DesktopFiles, CloneFilesAreKnownByTheirNameAndByTheirFirstLine) {
         RunProgram({"update-mime-database", (data / "ours/mime").string()}, data.path());
     ASSERT_EQ(update.status, 0) << update.err;
     fs::create_directories(data / "home");
-    setenv("XDG_DATA_HOME", (data / "home").c_str(), 1);
-    setenv("XDG_DATA_DIRS", ((data / "ours").string() + ":/usr/share").c_str(), 1);
+    const ScopedEnvironment home("XDG_DATA_HOME", (data / "home").string());
+    const ScopedEnvironment folders("XDG_DATA_DIRS", (data / "ours").string() + ":/usr/share");
 
     const std::string initial = ReadFile(tree.ProgramFolder() / "initial/model_00.icf");
     ASSERT_EQ(initial.rfind("33380001\r\n#", 0), 0u) << "written with Windows line ends";

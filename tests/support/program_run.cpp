@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "support/process_arguments.h"
+
 extern char** environ;
 
 namespace {
@@ -54,14 +56,6 @@ std::string ProgramOf(const std::string& word, const std::vector<std::string>& v
     return {};
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Reads what is ready on a descriptor into text; false at its end.
 bool ReadSome(int descriptor, std::string& text) {
     char buffer[4096];
@@ -96,8 +90,9 @@ datProgramRun Run(const std::vector<std::string>& command, const std::filesystem
     std::vector<std::string> variables = Environment(settings);
     const std::string program = ProgramOf(command.front(), variables);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr,
-                                    Pointers(arguments).data(), Pointers(variables).data());
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, NullEndedPointers(arguments).data(),
+                    NullEndedPointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
