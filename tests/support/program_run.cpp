@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "support/child_exit.h"
 #include "support/process_arguments.h"
 
 extern char** environ;
@@ -124,12 +124,8 @@ datProgramRun Run(const std::vector<std::string>& command, const std::filesystem
             if (waits[1].revents != 0) errOpen = ReadSome(err[0], run.err);
         }
         int status = 0;
-        pid_t waited;
-        do {
-            waited = waitpid(pid, &status, 0);
-        } while (waited < 0 && errno == EINTR);
-        if (waited == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-        if (waited == pid && WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+        if (WaitForChild(pid, status) && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     }
     close(out[0]);
     close(err[0]);
