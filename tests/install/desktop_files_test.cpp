@@ -31,13 +31,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The value of key= in a desktop entry.
-std::string EntryValue(const std::string& entry, const std::string& key) {
-    for (const std::string& line : Lines(entry))
-        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-
 std::string Unzipped(const fs::path& page) {
     return RunProgram({"gzip", "-dc", page.string()}, page.parent_path()).out;
 }
@@ -46,6 +39,13 @@ std::string Unzipped(const fs::path& page) {
 
 // The desktop entry, the metainfo, the MIME type and the icons come with the window.
 #ifdef KTV_HAS_WINDOW
+// The value of key= in a desktop entry.
+std::string EntryValue(const std::string& entry, const std::string& key) {
+    for (const std::string& line : Lines(entry))
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
+
 TEST(DesktopFiles, TheEntryPassesItsValidatorAndNamesTheIconTypeAndProgramInstalled) {
     const InstalledTree& tree = InstalledTree::Shared();
     ASSERT_INSTALLED(tree);
