@@ -11,3 +11,5 @@ if(KTV_BUILD_QT)
     target_link_libraries(${target} PRIVATE Qt6::Core)
 endif()
 add_dependencies(${target} ${KTV_PROGRAMS} ktv_desktop)
+# The manual pages' writer is tested here too.
+target_link_libraries(${target} PRIVATE ktv_manual)
