@@ -17,10 +17,8 @@ int32_t RowOfMmsi(const datFleetPlan& plan, const std::string& mmsi) {
     return -1;
 }
 
-datFleetChoice Refusal(clsFleetReason reason, int32_t row, std::string value = "",
-                       int32_t otherRow = -1) {
+datFleetChoice Refusal(clsFleetReason reason, std::string value = "", int32_t otherRow = -1) {
     datFleetChoice choice;
-    choice.row = row;
     choice.refused = true;
     choice.reason = reason;
     choice.value = std::move(value);
@@ -37,11 +35,11 @@ datFleetChoice ChooseFleetRow(const datFleetPlan& plan, const std::vector<bool>&
     if (row >= 0) {
         const auto index = static_cast<size_t>(row);
         if (Contains(plan.done, index))
-            return Refusal(clsFleetReason::kAlreadyVerified, -1, radioMmsi, row);
-        if (taken[index]) return Refusal(clsFleetReason::kMmsiOnTwoRadios, -1, radioMmsi, row);
+            return Refusal(clsFleetReason::kAlreadyVerified, radioMmsi, row);
+        if (taken[index]) return Refusal(clsFleetReason::kMmsiOnTwoRadios, radioMmsi, row);
     } else if (options.matchByMmsi) {
-        if (radioMmsi.empty()) return Refusal(clsFleetReason::kHoldsNoMmsi, -1);
-        return Refusal(clsFleetReason::kMmsiNotInTable, -1, radioMmsi);
+        if (radioMmsi.empty()) return Refusal(clsFleetReason::kHoldsNoMmsi);
+        return Refusal(clsFleetReason::kMmsiNotInTable, radioMmsi);
     } else {
         for (const size_t pending : plan.pending) {
             if (!taken[pending]) {
@@ -49,14 +47,14 @@ datFleetChoice ChooseFleetRow(const datFleetPlan& plan, const std::vector<bool>&
                 break;
             }
         }
-        if (row < 0) return Refusal(clsFleetReason::kNoRowLeft, -1);
+        if (row < 0) return Refusal(clsFleetReason::kNoRowLeft);
         if (!radioMmsi.empty() && !options.allowIdentityChange)
-            return Refusal(clsFleetReason::kHoldsOtherMmsi, row, radioMmsi);
+            return Refusal(clsFleetReason::kHoldsOtherMmsi, radioMmsi);
     }
     const std::string& rowAtis = plan.identities[static_cast<size_t>(row)].atis;
     if (!radioAtis.empty() && !rowAtis.empty() && radioAtis != rowAtis &&
         !options.allowIdentityChange) {
-        return Refusal(clsFleetReason::kHoldsOtherAtis, row, radioAtis);
+        return Refusal(clsFleetReason::kHoldsOtherAtis, radioAtis);
     }
     datFleetChoice choice;
     choice.row = row;

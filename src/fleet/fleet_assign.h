@@ -18,7 +18,7 @@
 //   3. otherwise it gets the first row still to program that no other radio of this job has, and
 //      is refused when it holds another MMSI (or another ATIS identity than the row's), unless
 //      identity changes are allowed.
-// A refused radio leaves its row to the next radio.
+// A refused radio gets no row: the row it would have had goes to the next radio.
 
 struct datFleetOptions {
     bool highSpeed = false;            // read and write at 38400 baud
@@ -28,7 +28,7 @@ struct datFleetOptions {
 };
 
 struct datFleetChoice {
-    int32_t row = -1;  // the row given (also to a radio refused for what it holds), -1 none
+    int32_t row = -1;  // the row given; -1 for none
     bool refused = false;
     clsFleetReason reason = clsFleetReason::kNone;
     std::string value;      // the identity at fault

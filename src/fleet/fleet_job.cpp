@@ -170,10 +170,6 @@ void indFleetJob::Give(indFleetPort& port) {
         const auto row = static_cast<size_t>(choice.otherRow);
         return port.Skip(choice.otherRow, m_table.rows[row].key, m_plan.identities[row]);
     }
-    if (choice.row >= 0) {
-        const auto row = static_cast<size_t>(choice.row);
-        port.Give(choice.row, m_table.rows[row].key, m_plan.identities[row]);
-    }
     if (choice.refused) {
         // Another radio of this job holding the same MMSI is named by its port.
         std::string otherPort;
@@ -184,7 +180,9 @@ void indFleetJob::Give(indFleetPort& port) {
         }
         return port.Refuse(choice, otherPort);
     }
-    m_taken[static_cast<size_t>(choice.row)] = true;
+    const auto row = static_cast<size_t>(choice.row);
+    m_taken[row] = true;
+    port.Give(choice.row, m_table.rows[row].key, m_plan.identities[row]);
     if (m_options.confirmEach) return port.AwaitAnswer(true);
     port.Write();
 }

@@ -3,6 +3,7 @@
 #include "clone/clone_message.h"
 #include "overlay/gtex.h"
 #include "overlay/placeholders.h"
+#include "platform/path_parts.h"
 
 namespace {
 
@@ -90,31 +91,31 @@ std::string FleetQuestionText(cmcGTex& gtex, const datFleetRadio& radio) {
         {{"{port}", radio.port}, {"{held}", held}, {"{key}", radio.key}, {"{mmsi}", radio.mmsi}});
 }
 
-datFleetRowTexts FleetRowTexts(cmcGTex& gtex, const datFleetRadio& radio) {
-    std::string note;
+std::string FleetRowTip(cmcGTex& gtex, const datFleetRadio& radio) {
     switch (radio.state) {
         case clsFleetRadioState::kWaiting:
-            if (radio.awaitingAnswer) {
-                note = gtex.GetLine(kFleetNotesKey, kNoteWaitingForAnswer);
-            } else if (!radio.backup.empty()) {
-                note = gtex.GetLine(kFleetNotesKey, kNoteWaitingForRow);
-            }
-            break;
+            if (radio.awaitingAnswer) return gtex.GetLine(kFleetNotesKey, kNoteWaitingForAnswer);
+            if (!radio.backup.empty()) return gtex.GetLine(kFleetNotesKey, kNoteWaitingForRow);
+            return "";
         case clsFleetRadioState::kReading:
         case clsFleetRadioState::kWriting:
         case clsFleetRadioState::kVerifying:
-            note = FillPlaceholders(gtex.GetLine(kFleetNotesKey, kNoteProgress),
+            return FillPlaceholders(gtex.GetLine(kFleetNotesKey, kNoteProgress),
                                     {{"{percent}", Number(radio.progressPercent)}});
-            break;
         case clsFleetRadioState::kVerified:
-            note = FillPlaceholders(gtex.GetLine(kFleetNotesKey, kNoteBackup),
+            return FillPlaceholders(gtex.GetLine(kFleetNotesKey, kNoteBackup),
                                     {{"{backup}", radio.backup}});
-            break;
         default:
-            note = FleetReasonText(gtex, radio);
-            break;
+            return FleetReasonText(gtex, radio);
     }
-    return {radio.port, FleetStateText(gtex, radio.state), radio.key, radio.mmsi, note};
+}
+
+datFleetRowTexts FleetRowTexts(cmcGTex& gtex, const datFleetRadio& radio) {
+    // The backups all lie in one folder: the row names the file, its tip the whole path.
+    datFleetRadio shown = radio;
+    shown.backup = FileNameOf(radio.backup);
+    return {radio.port, FleetStateText(gtex, radio.state), radio.key, radio.mmsi,
+            FleetRowTip(gtex, shown)};
 }
 
 datFleetRowTexts FleetColumnTexts(cmcGTex& gtex) {

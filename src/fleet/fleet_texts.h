@@ -27,8 +27,10 @@ std::string FleetQuestionText(cmcGTex& gtex, const datFleetRadio& radio);
 
 // A row of the window's list of radios: port, state, key, MMSI and a note (the progress of a
 // running read or write, the reason of a refusal or a failure, the backup of a verified radio).
+// The backup is named by its file alone; the row's tip has the note with the whole path.
 using datFleetRowTexts = std::array<std::string, 5>;
 datFleetRowTexts FleetRowTexts(cmcGTex& gtex, const datFleetRadio& radio);
+std::string FleetRowTip(cmcGTex& gtex, const datFleetRadio& radio);
 // The list's column captions.
 datFleetRowTexts FleetColumnTexts(cmcGTex& gtex);
 

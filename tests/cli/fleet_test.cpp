@@ -115,8 +115,7 @@ TEST_F(CliFleet, ARadioHoldingAnotherMmsiIsRefusedAndTheOthersAreDone) {
     ASSERT_NO_FATAL_FAILURE(StartRadio());
     const datCliRun run = Run(Fleet({"-y"}));
     EXPECT_EQ(run.status, 22) << run.err;
-    EXPECT_NE(run.out.find("COM31: boat-01 (MMSI 211234560): refused: identity: the radio holds "
-                           "MMSI 232000001\n"),
+    EXPECT_NE(run.out.find("COM31: refused: identity: the radio holds MMSI 232000001\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("COM32: boat-01 (MMSI 211234560): verified"), std::string::npos)

@@ -211,7 +211,7 @@ TEST_F(FleetJobOverPty, ARadioHoldingAnotherIdentityIsRefusedAndNothingIsWritten
     EXPECT_EQ(Radio(1).state, clsFleetRadioState::kVerified);
     EXPECT_EQ(Radio(1).key, kKeys[0]);
     // A radio with an ATIS identity takes no row that gives another.
-    EXPECT_EQ(Radio(2).key, kKeys[1]);
+    EXPECT_EQ(Radio(2).key, "");
     EXPECT_EQ(Radio(2).state, clsFleetRadioState::kRefused);
     EXPECT_EQ(Reason(2), "identity: the radio holds ATIS identity 9232000001");
     EXPECT_FALSE(std::filesystem::exists(Written(2)));

@@ -157,7 +157,7 @@ TEST_F(FleetChoice, AnotherIdentityIsRefusedUnlessChangesAreAllowed) {
     EXPECT_TRUE(mmsi.refused);
     EXPECT_EQ(mmsi.reason, clsFleetReason::kHoldsOtherMmsi);
     EXPECT_EQ(mmsi.value, "232000001");
-    EXPECT_EQ(mmsi.row, 1) << "the row it would have had, for the log";
+    EXPECT_EQ(mmsi.row, -1);
 
     const datFleetChoice atis = Choose("", "9232000001");
     EXPECT_EQ(atis.reason, clsFleetReason::kHoldsOtherAtis);

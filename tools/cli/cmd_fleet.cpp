@@ -13,6 +13,7 @@
 #include "exit_status.h"
 #include "fleet/fleet_job.h"
 #include "fleet/fleet_texts.h"
+#include "fleet/fleet_window.h"
 #include "interrupt_guard.h"
 #include "platform/input_lines.h"
 #include "terminal_text.h"
@@ -149,9 +150,9 @@ int RunFleet(const clsCliCommand& command, const datParsedArguments& arguments) 
         return SetupStatus(prepared.fault);
     }
     const datFleetPlan& plan = job.Plan();
-    std::fprintf(stderr, "%zu of %zu radios of %s to program; the log is %s\n", plan.pending.size(),
-                 job.Table().rows.size(), tablePath.c_str(), logPath.c_str());
-    if (plan.pending.empty() && !arguments.Has("match-by-mmsi")) {
+    PrintError(FleetPlanText(program.GTex(), plan.pending.size(), job.Table().rows.size()));
+    std::fprintf(stderr, "job log: %s\n", logPath.c_str());
+    if (plan.pending.empty()) {
         std::printf("every radio of %s is verified in %s\n", tablePath.c_str(), logPath.c_str());
         return clsExitStatus::kOk;
     }

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
     saved &= ShootConnectionCheck(context);
+    saved &= ShootFleet(context);
     window.close();
     return saved ? 0 : 1;
 }

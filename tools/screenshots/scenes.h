@@ -29,3 +29,6 @@ bool ShootSafetyWindows(const datShotContext& context);
 // Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
 // port whose adapter is not plugged in.
 bool ShootConnectionCheck(const datShotContext& context);
+// File > Fleet Programming: a table with problems, the job ready, running and ended, with four
+// simulated radios of which one holds another MMSI and one does not store what is written.
+bool ShootFleet(const datShotContext& context);

@@ -42,6 +42,7 @@
 #include "dialogs/qt/f_lector.h"
 #include "dialogs/qt/f_text_gps.h"
 #include "dialogs/qt/sheet_dialog.h"
+#include "fleet/qt/fleet_dialog.h"
 #include "help/qt/help_windows.h"
 #include "model/cell_call.h"
 #include "overlay/cell_obj.h"
@@ -365,6 +366,13 @@ void cuiQtMainWindow::ShowConnectionCheck() {
     dialog.exec();
 }
 
+void cuiQtMainWindow::ShowFleetDialog() {
+    cuiQtFleetDialog dialog(
+        {m_main, m_store, m_host, m_program.Timers(), m_program.WireTrace(), m_portSource},
+        OverlayDialogFont(m_store, font()), this, m_host.WorkArea());
+    dialog.exec();
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -389,6 +397,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::CheckConnection:
             ShowConnectionCheck();
+            break;
+        case clsHostCommand::FleetProgramming:
+            ShowFleetDialog();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

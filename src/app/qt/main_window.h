@@ -68,6 +68,7 @@ public:
 
     // The parts, for the pages and the tests.
     indProgram& Program() { return m_program; }
+    cmcHost& Host() { return m_host; }
     cuiMenu& MainMenu() { return *m_menu; }
     cuiQtMenuSurface& MenuSurface() { return *m_menuSurface; }
     cuiToolBar& ToolBar() { return *m_toolBar; }
@@ -108,6 +109,8 @@ private:
     void DismissStartHint();
     // Port > Check Connection: the connection check of the port, modal over the window.
     void ShowConnectionCheck();
+    // File > Fleet Programming: many radios from one template, modal over the window.
+    void ShowFleetDialog();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 
