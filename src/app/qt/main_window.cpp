@@ -40,6 +40,7 @@
 #include "overlay/gtex.h"
 #include "platform/path_parts.h"
 #include "platform/qt/qt_text.h"
+#include "print/print_job_sheets.h"
 #include "print/qt/window_printing.h"
 #include "sheets/qt/sheet_page.h"
 #include "sheets/radio_sheet.h"
@@ -91,7 +92,10 @@ cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host)
             if (cuiSheetPage* page = CurrentPage()) page->Sheet().PopupCommand(label);
         });
     m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this);
-    m_printing = std::make_unique<cuiQtPrinting>(*this, program, host);
+    m_printing = std::make_unique<cuiQtPrinting>(
+        datPrintingWindow{*this, [this] { return TreeSheets(); },
+                          [this](int index) { return m_images.ToolBarImage(index); }},
+        program, host);
     BuildMenu();
     BuildPanels();
     PlaceWindow();
@@ -199,6 +203,15 @@ std::unique_ptr<cuiPageTree> cuiQtMainWindow::CreateTree() {
     auto tree = std::make_unique<cuiQtPageTree>(m_store, m_program.Events(), m_images, m_treePanel,
                                                 [this] { return m_main.CurrentSheetName(); });
     return tree;
+}
+
+std::vector<std::string> cuiQtMainWindow::TreeSheets() {
+    std::vector<const cmcCellObj*> nodes;
+    if (cuiQtPageTree* tree = PageTree()) {
+        for (const int32_t node : tree->Tree().Nodes())
+            nodes.push_back(tree->Tree().CellOf(node));
+    }
+    return SheetsToPrint(nodes);
 }
 
 cuiQtPageTree* cuiQtMainWindow::PageTree() {
