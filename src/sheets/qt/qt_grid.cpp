@@ -175,6 +175,10 @@ int32_t cuiQtGrid::ClientWidth() const {
     return ClientSize().width();
 }
 
+int32_t cuiQtGrid::ClientHeight() const {
+    return ClientSize().height();
+}
+
 QSize cuiQtGrid::ClientSize() const {
     // Worked out from the grid's own size rather than read from the viewport, which a hidden
     // grid lays out only once shown: a page is built before it is shown, and its column widths

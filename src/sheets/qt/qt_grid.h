@@ -78,6 +78,7 @@ public:
     int32_t TopRow() const override { return m_layout.TopRow(); }
     void SetTopLeft(int32_t column, int32_t row) override;
     int32_t ClientWidth() const override;
+    int32_t ClientHeight() const override;
     bool ScrollBarsShown() const override;
 
     clsCellRect CellRect(int32_t column, int32_t row) const override;
