@@ -91,7 +91,8 @@ cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host)
         std::make_unique<cuiQtPopupMenu>(m_store, program.Events(), this, [this](int32_t label) {
             if (cuiSheetPage* page = CurrentPage()) page->Sheet().PopupCommand(label);
         });
-    m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this);
+    m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this,
+                                              &program.Environ());
     m_printing = std::make_unique<cuiQtPrinting>(
         datPrintingWindow{*this, [this] { return TreeSheets(); },
                           [this](int index) { return m_images.ToolBarImage(index); }},
