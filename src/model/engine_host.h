@@ -32,6 +32,7 @@ enum class clsHostCommand : int32_t {
     ContextHelp,  // argument: the cell's label
     OpenSheet,    // text: sheet name
     ShowBackups,  // the list of automatic backups
+    FitWindow,    // the main window takes the size that shows the page in view whole
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

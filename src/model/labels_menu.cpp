@@ -150,6 +150,7 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_Backups, Command<clsHostCommand::ShowBackups>},
     {CL_Menu_Clone_ReviewBeforeWrite, Switch<&datSettings::reviewBeforeWrite>},
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
+    {CL_Menu_View_FitWindow, Command<clsHostCommand::FitWindow>},
 };
 
 }  // namespace

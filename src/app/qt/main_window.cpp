@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -29,11 +30,14 @@
 #include "app/qt/status_bar.h"
 #include "app/qt/tool_bar_surface.h"
 #include "app/radio_controller.h"
+#include "app/window_fit.h"
 #include "clone/qt/port_dialog.h"
 #include "dialogs/qt/cell_host.h"
 #include "dialogs/qt/f_lector.h"
 #include "dialogs/qt/f_text_gps.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/sheet_dialog.h"
+#include "dialogs/sheet_size.h"
 #include "help/qt/help_windows.h"
 #include "model/cell_call.h"
 #include "overlay/cell_obj.h"
@@ -42,6 +46,7 @@
 #include "platform/qt/qt_text.h"
 #include "print/print_job_sheets.h"
 #include "print/qt/window_printing.h"
+#include "sheets/qt/qt_grid.h"
 #include "sheets/qt/sheet_page.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_services.h"
@@ -313,6 +318,31 @@ void cuiQtMainWindow::ShowBackups() {
     dialog.exec();
 }
 
+void cuiQtMainWindow::FitWindowToPage() {
+    cuiSheetPage* page = CurrentPage();
+    if (page == nullptr) return;
+    if (isMaximized() || isFullScreen()) showNormal();
+    cuiQtGrid& grid = page->Grid();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QSize room = grid.RoomWithoutScrollBars();
+    const clsSheetSize full = FullSheetSize(grid);
+    datWindowFit fit;
+    fit.frame = CoreRectOf(frame);
+    fit.roomWidth = room.width();
+    fit.roomHeight = room.height();
+    fit.pageWidth = full.width;
+    fit.pageHeight = full.height;
+    fit.scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    fit.minimumWidth = minimumWidth() + frame.width() - inner.width();
+    fit.minimumHeight = minimumHeight() + frame.height() - inner.height();
+    fit.workArea = m_host.WorkArea();
+    // The desktop's frame around the window keeps its size.
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(QRectOf(::FitWindowToPage(fit)).marginsRemoved(margins));
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -331,6 +361,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::ShowBackups:
             ShowBackups();
+            break;
+        case clsHostCommand::FitWindow:
+            FitWindowToPage();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

@@ -91,6 +91,8 @@ private:
     void SetTreePanelWidth(int treeWidth);
     // File > Backups: the list of automatic backups, modal over the window.
     void ShowBackups();
+    // View > Fit Window to Page: the window's size that shows the page in view whole.
+    void FitWindowToPage();
     // The sheets of the page tree's nodes, in tree order: what Print All prints.
     std::vector<std::string> TreeSheets();
     // The page in view; none while no page is open.

@@ -79,6 +79,8 @@ public:
     void SetTopLeft(int32_t column, int32_t row) override;
     int32_t ClientWidth() const override;
     int32_t ClientHeight() const override;
+    // The room the cells have when no scroll bar is shown.
+    QSize RoomWithoutScrollBars() const { return maximumViewportSize(); }
     bool ScrollBarsShown() const override;
 
     clsCellRect CellRect(int32_t column, int32_t row) const override;
