@@ -472,6 +472,9 @@ void cuiQtGrid::focusInEvent(QFocusEvent* event) {
     m_focusFromEditor = false;
     if (!fromEditor && m_handlers.focusEnter) m_handlers.focusEnter();
     QAbstractScrollArea::focusInEvent(event);
+    // A screen reader coming to the grid (a list just opened, a page after its list closed)
+    // speaks the current cell, as it does after a move.
+    if (!fromEditor) AnnounceCurrentCell();
 }
 
 void cuiQtGrid::focusOutEvent(QFocusEvent* event) {
