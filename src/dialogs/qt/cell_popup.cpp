@@ -15,13 +15,28 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &m_window) return false;
         if (event->type() == QEvent::Show) {
-            m_window.raise();
-            m_window.activateWindow();
+            // Once the window is on the screen: a window not yet mapped cannot be activated.
+            QMetaObject::invokeMethod(
+                &m_window,
+                [window = &m_window] {
+                    window->raise();
+                    window->activateWindow();
+                },
+                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Hide) {
+            // Closed with the keyboard (Enter, Escape, OK), the window gives it back to the window
+            // it was opened from, also where no window manager would.
+            QWidget* owner = m_window.parentWidget();
+            if (m_giveBack && owner != nullptr) owner->window()->activateWindow();
+            m_giveBack = false;
         } else if (event->type() == QEvent::ActivationChange) {
             if (m_window.isActiveWindow()) {
                 m_active = true;
-            } else if (m_active && m_window.isVisible()) {
-                // Once the activation has moved on, not inside its change.
+            } else if (m_active && m_window.isHidden()) {
+                // The window itself is going: the keyboard it had returns to its owner.
+                m_giveBack = true;
+            } else if (m_active) {
+                // Clicking elsewhere: once the activation has moved on, not inside its change.
                 QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
             }
         }
@@ -31,6 +46,7 @@ public:
 private:
     QDialog& m_window;
     bool m_active = false;
+    bool m_giveBack = false;
 };
 
 }  // namespace

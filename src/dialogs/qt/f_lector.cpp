@@ -72,7 +72,6 @@ cuiFlector::cuiFlector(const cmcCellCapsule& owner, QWidget* host, const std::st
         });
     inner->addWidget(&m_sheetGrid->Grid());
     m_sheetGrid->Build();
-    setFocusProxy(&m_sheetGrid->Grid());
     // A screen reader hears the list by the cell it is open on, and its entries as a list's.
     const QString name = CellPopupName(owner, texts.cellName, texts.caption);
     setAccessibleName(name);
