@@ -259,4 +259,22 @@ TEST_F(AccessibilityTest, CellsScrolledOutOfThePageAreOffscreen) {
     EXPECT_TRUE(table->cellAt(near, col)->state().offscreen);
 }
 
+TEST_F(AccessibilityTest, TheAboutBoxIsNamedByItsCaptionAndReadsItsText) {
+    cmcGTex& gtex = m_program->Program().GTex();
+    Window().ShowAbout();
+    const std::string caption = gtex.GetFirstLine("GI_App_About_Caption");
+    QAccessibleInterface* box = nullptr;
+    ASSERT_TRUE(RunEventsUntil([&] { return (box = WindowNamed(caption)) != nullptr; }));
+    EXPECT_EQ(box->role(), QAccessible::Dialog);
+    QAccessibleInterface* text = Find(box, QAccessible::StaticText);
+    ASSERT_NE(text, nullptr);
+    const std::string label = NameOf(text);
+    EXPECT_NE(label, caption);
+    EXPECT_NE(label.find(gtex.GetFirstLine("GI_App_About_Label_Reg")), std::string::npos);
+    EXPECT_EQ(ToCoreText(box->text(QAccessible::Description)), label);
+    QAccessibleInterface* button = Find(box, QAccessible::Button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(NameOf(button), gtex.GetFirstLine("GI_App_About_Button"));
+}
+
 }  // namespace
