@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "app/environ.h"
@@ -325,6 +326,50 @@ TEST_F(MainWindowTest, FitWindowToPageShowsThePageWholeWithinTheWorkAreaAndTheSi
     ASSERT_TRUE(Window().close());
     EXPECT_EQ(Settings().width, fitted.width());
     EXPECT_EQ(Settings().height, fitted.height());
+}
+
+TEST_F(MainWindowTest, TheWaypointsPopupMenuMovesRowsAndEscapeClosesIt) {
+    // Waypoint 1 is named "A"; its row is the page's second.
+    uint8_t name[10];
+    std::fill(std::begin(name), std::end(name), 0xFF);
+    name[0] = 'A';
+    Main().WorkingImage().WriteBlock(0x4160, name, sizeof name);
+    Main().OpenSheet("GI_Sheet_Waypoint");
+    WaitForPage("GI_Sheet_Waypoint");
+    auto* page = static_cast<cuiSheetPage*>(Main().CurrentSheet());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    page->Grid().setFocus();
+    ASSERT_TRUE(page->Sheet().SelectCell(1, 1));
+    ASSERT_EQ(page->Sheet().CellText(1, 1).substr(0, 1), "A");
+
+    Window().PagePopupMenu().Popup(page->Grid().mapToGlobal(QPoint(50, 50)));
+    QMenu* menu = Window().PagePopupMenu().Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    std::map<QString, QAction*> items;
+    for (QAction* action : menu->actions())
+        items[action->text()] = action;
+    struct Item {
+        QString text;
+        QKeySequence shortcut;
+        bool enabled;  // nothing is above the first waypoint
+    };
+    const Item rows[] = {{"Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), false},
+                         {"Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+                         {"&Insert Row", QKeySequence(Qt::Key_Insert), true},
+                         {"&Delete Row", QKeySequence(Qt::CTRL | Qt::Key_Delete), true}};
+    for (const Item& row : rows) {
+        ASSERT_TRUE(items.count(row.text)) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->isEnabled(), row.enabled) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->shortcut(), row.shortcut) << row.text.toStdString();
+    }
+    // Escape closes the menu and leaves the page, and its menu, as they were.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(RunEventsUntil([&] { return !menu->isVisible(); }));
+    EXPECT_EQ(Window().PagePopupMenu().Widget(), menu);
+
+    items["Move Do&wn"]->trigger();
+    EXPECT_TRUE(RunEventsUntil([&] { return page->Sheet().CellText(1, 2).substr(0, 1) == "A"; }));
+    EXPECT_EQ(page->Grid().Row(), 2) << "the cursor goes with the row";
 }
 
 TEST_F(MainWindowTest, GeometryIsStoredAtCloseAndRestoredAtTheNextStart) {

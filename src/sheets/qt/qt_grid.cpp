@@ -467,8 +467,10 @@ void cuiQtGrid::StopTimedScroll() {
 }
 
 void cuiQtGrid::focusInEvent(QFocusEvent* event) {
-    // Coming back from the grid's own editor is no new focus.
-    const bool fromEditor = m_focusFromEditor;
+    // Coming back from the grid's own editor, or from a popup menu (whose leaving kept the grid
+    // in charge), is no new focus: the popup menu is still the one in place, and building it
+    // again would delete it inside its own closing.
+    const bool fromEditor = m_focusFromEditor || event->reason() == Qt::PopupFocusReason;
     m_focusFromEditor = false;
     if (!fromEditor && m_handlers.focusEnter) m_handlers.focusEnter();
     QAbstractScrollArea::focusInEvent(event);
