@@ -475,8 +475,11 @@ void cuiQtGrid::focusInEvent(QFocusEvent* event) {
     if (!fromEditor && m_handlers.focusEnter) m_handlers.focusEnter();
     QAbstractScrollArea::focusInEvent(event);
     // A screen reader coming to the grid (a list just opened, a page after its list closed)
-    // speaks the current cell, as it does after a move.
-    if (!fromEditor) AnnounceCurrentCell();
+    // speaks the current cell, as it does after a move: after the grid's own focus, which the
+    // desktop announces once this event is over.
+    if (!fromEditor)
+        QMetaObject::invokeMethod(
+            this, [this] { AnnounceCurrentCell(); }, Qt::QueuedConnection);
 }
 
 void cuiQtGrid::focusOutEvent(QFocusEvent* event) {
