@@ -11,6 +11,7 @@
 #include "base/task.h"
 #include "base/tick.h"
 #include "clone/clone_manager.h"
+#include "clone/connection_check.h"
 #include "model/channel_clipboard.h"
 #include "model/choice_list.h"
 #include "model/clone_file_result.h"
@@ -51,6 +52,7 @@ struct datControllerLinks {
     cmcTimerService& timers;
     cmcClock& clock;
     clsChoiceSource& choices;
+    cmcPortFacts& facts;
 };
 
 // The clone information record: the first bytes of the info block of the radio's last accepted
@@ -127,6 +129,8 @@ public:
     // Yes without asking. A save that fails or is cancelled answers Cancel.
     cmcMessageAnswer ConfirmSaveChanges(bool another);
     bool NewDocument();
+    // The file dialog of clone files, in the working directory.
+    datFileDialog CloneFileDialog() const;
     bool OpenDocument();
     bool OpenPath(const std::string& path);
     // Opens a clone file (a backup) as a new, untitled and changed document: the file is not
@@ -135,6 +139,13 @@ public:
     bool SaveDocument();
     bool SaveAsDocument();
     bool SavePath(const std::string& path);
+    // Reads a clone file into loaded and checks it as Open does; false after the file error was
+    // shown.
+    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
+    // At start, with the setting on: the document open at the last exit, on the page then in
+    // view. A document that is gone leaves the start untitled without a word; one that no longer
+    // loads says why, as Open does. Answers whether it was opened.
+    bool ReopenLastDocument();
 
     // The main window: where it starts, and whether and how it may close.
     cmcRect InitialWindowRect();
@@ -157,6 +168,14 @@ public:
     // The second model word of the radio's last accepted model reply.
     int32_t CloneModelWord2() const { return m_cloneModelWord2; }
     indCloneMan& CloneMan() { return m_cloneMan; }
+
+    // The connection check of a port (Port > Check Connection, the command line's doctor), for a
+    // radio of this program's model. device, when given, is what the port opens instead of the
+    // number's own device (the command line's --device). Refuses while a check or a clone runs.
+    bool StartConnectionCheck(int32_t port, const std::string& device,
+                              cmcConnectionCheck::StepDone stepDone,
+                              cmcConnectionCheck::Completion completion);
+    cmcConnectionCheck& ConnectionCheck() { return m_connectionCheck; }
 
     // The clone manager's checks: the model reply must be this model's with a sound info block
     // (it becomes the clone information record), and a received image must be of this layout.
@@ -189,9 +208,6 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
-    // Reads a clone file into loaded and checks it as Open does; false after the file error was
-    // shown.
-    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
 
@@ -224,6 +240,7 @@ protected:
     std::unique_ptr<cmcTick> m_warningRecheck;
     cmcSheetHistory m_history;
     indCloneMan m_cloneMan;
+    cmcConnectionCheck m_connectionCheck;
     std::array<uint8_t, kCloneInfoSize> m_cloneInfo{};
     int32_t m_cloneModelWord2 = 0;
     cmcClipCh m_clipboard;

@@ -360,6 +360,10 @@
     X(CL_Menu_File_Backups)            /* 327 */ \
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
     X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
+    X(CL_Menu_View_ReopenLast)                   \
+    X(CL_Help_SimulatedRadio)                    \
+    X(CL_Menu_Port_CheckConnection)              \
+    X(CL_Menu_Port_WireLog)                      \
     X(CL_Menu_View_FitWindow)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/port_names.h"
 #include "sim_memory.h"
 #include "sim_options.h"
@@ -57,6 +58,10 @@ public:
             // What the program's side could not take yet is offered again once it has room.
             const auto wait =
                 m_terminal.WaitForLine(next < 0 ? kIdlePollMs : next, !m_toProgram.empty());
+            if (wait == SimTerminal::Wait::kAlone) {
+                Log("the program that started the radio has ended");
+                return;
+            }
             if (wait == SimTerminal::Wait::kClosed) {
                 OnPortClosed();
                 continue;
@@ -97,6 +102,8 @@ private:
         std::vector<uint8_t> bytes;
         m_terminal.Receive(bytes);
         if (m_radio.WantsHangUp()) return;
+        // Nothing behind the port: the bytes go nowhere.
+        if (m_options.line == SimLine::kDead) return;
         for (const uint8_t byte : bytes) {
             int echo = byte;
             if (m_options.fault == SimFault::kNoEcho) echo = -1;
@@ -111,6 +118,8 @@ private:
         m_wire.SetBaud(m_radio.Baud());
         std::vector<uint8_t> heard;
         m_wire.Transmit(heard, m_toProgram);
+        // The cable alone: the bytes cross it and come back, but no radio hears them.
+        if (m_options.line == SimLine::kCableOnly) heard.clear();
         if (!heard.empty()) {
             const uint32_t programBaud = m_terminal.ProgramBaud();
             for (const uint8_t byte : heard)
@@ -165,6 +174,10 @@ int main(int argc, char** argv) {
         return 73;
     }
     InstallStopSignals();
+    if (options.endWithParent) {
+        EndWithParentProcess();
+        terminal.WatchStandardInput();
+    }
     if (options.printDevice) {
         std::printf("%s\n", terminal.Device().c_str());
         std::fflush(stdout);

@@ -21,12 +21,17 @@ bool SaveScreen(const datShotContext& context, const QString& name, int margin =
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
+// The first start's hint bar (then dismissed), the simulated radio's dialog and status bar.
+bool ShootFirstRun(const datShotContext& context);
 bool ShootPages(const datShotContext& context);
 bool ShootAboutBox(const datShotContext& context);
 bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
+// port whose adapter is not plugged in.
+bool ShootConnectionCheck(const datShotContext& context);
 // The windows next to a cell, the widening of a column, the waypoints' popup menu, the help beside
 // the main window, Fit Window to Page and the damaged file's message.
 bool ShootCellWindows(const datShotContext& context);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kBevel = 2;
+constexpr int kBitsFrameBevel = 2;
 
 // A tick in the middle of the cell, in the cell's text colour.
 void DrawCheckMark(QPainter& painter, const clsCellRect& cell, const QColor& colour) {
@@ -67,7 +67,7 @@ cuiFBitsR::cuiFBitsR(const cmcCellCapsule& owner, QWidget* host, uint32_t value,
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(kBevel);
+    frame->setLineWidth(kBitsFrameBevel);
     if (!sheetKey) m_builtIn.SetSourceLines(BitsSheetLines());
     cmcGTex& store = sheetKey ? *services.store : m_builtIn;
     const std::string key = sheetKey ? *sheetKey : std::string(kBitsSheetKey);
@@ -183,7 +183,7 @@ bool cuiFBitsR::eventFilter(QObject* watched, QEvent* event) {
 
 void cuiFBitsR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Grid().setFocus(Qt::PopupFocusReason);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void cuiFBitsR::hideEvent(QHideEvent* event) {

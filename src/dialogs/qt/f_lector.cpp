@@ -128,7 +128,7 @@ void cuiFlector::HostGone() {
 
 void cuiFlector::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Grid().setFocus(Qt::PopupFocusReason);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void cuiFlector::hideEvent(QHideEvent* event) {

@@ -117,7 +117,7 @@ void cuiFTextGps::HostGone() {
 
 void cuiFTextGps::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    m_edit->setFocus(Qt::PopupFocusReason);
+    m_edit->setFocus(Qt::OtherFocusReason);
     m_edit->Refresh();
 }
 
