@@ -112,6 +112,12 @@ protected:
         return false;
     }
 
+    // Locate, then make that cell current.
+    static bool SelectCell(cuiSheetPage& page, const std::string& column, const std::string& row,
+                           int32_t& col, int32_t& r) {
+        return Locate(page, column, row, col, r) && page.Sheet().SelectCell(col, r);
+    }
+
     MemorySettingsStore m_store;
     std::set<std::string> m_heldNames;
     FakeInstanceLock m_lock{m_heldNames};
@@ -123,8 +129,7 @@ TEST_F(AccessibilityTest, ASelectionListIsAWindowWithItsEntriesAndTheKeyboardCho
     cuiSheetPage& page = OpenPage("GI_Sheet_IntCh");
     int32_t col = 0;
     int32_t row = 0;
-    ASSERT_TRUE(Locate(page, "Power", "6", col, row));
-    ASSERT_TRUE(page.Sheet().SelectCell(col, row));
+    ASSERT_TRUE(SelectCell(page, "Power", "6", col, row));
     const std::string before = page.Sheet().CellText(col, row);
     ASSERT_EQ(before, "Normal");
     QTest::keyClick(&page.Grid(), Qt::Key_Return);
@@ -173,8 +178,7 @@ TEST_F(AccessibilityTest, AMaskedEntryIsAWindowNamedByItsCellWithTheEditFocused)
     cuiSheetPage& page = OpenPage("GI_Sheet_Waypoint");
     int32_t col = 0;
     int32_t row = 0;
-    ASSERT_TRUE(Locate(page, "Latitude", "1", col, row));
-    ASSERT_TRUE(page.Sheet().SelectCell(col, row));
+    ASSERT_TRUE(SelectCell(page, "Latitude", "1", col, row));
     QTest::keyClick(&page.Grid(), Qt::Key_Return);
 
     // The dialog takes the keyboard as it opens.
@@ -206,8 +210,7 @@ TEST_F(AccessibilityTest, ABitFieldDialogShowsEachBitAsACheckBoxByItsColumn) {
     cuiSheetPage& page = OpenPage("GI_Sheet_IntCh");
     int32_t col = 0;
     int32_t row = 0;
-    ASSERT_TRUE(Locate(page, "Mode", "16", col, row));
-    ASSERT_TRUE(page.Sheet().SelectCell(col, row));
+    ASSERT_TRUE(SelectCell(page, "Mode", "16", col, row));
     // The dialog as the engine opens it for a byte cell: the byte shifted by 18 bits.
     const clsCellRect rect = page.Grid().CellRect(col, row);
     cmcCellCapsule owner;
