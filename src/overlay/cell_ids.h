@@ -364,6 +364,7 @@
     X(CL_Help_SimulatedRadio)                    \
     X(CL_Menu_Port_CheckConnection)              \
     X(CL_Menu_Port_WireLog)                      \
+    X(CL_Menu_View_FitWindow)                    \
     X(CL_Menu_File_Fleet)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,

@@ -14,9 +14,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/qt/list_columns.h"
 #include "app/radio_controller.h"
 #include "base/settings.h"
+#include "dialogs/qt/list_columns.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "fleet/fleet_texts.h"
@@ -27,7 +27,9 @@ namespace {
 
 // Room for the fields, a few ports and four radios with their notes.
 constexpr int kFleetDialogWidth = 760;
-constexpr int kFleetDialogHeight = 600;
+constexpr int kFleetDialogHeight = 640;
+// The port list shows this many ports without scrolling, whatever the style's row height.
+constexpr int kVisiblePorts = 4;
 
 constexpr const char* kFleetCaptionKey = "GI_Fleet_Caption";
 constexpr const char* kFleetLabelsKey = "GI_Fleet_Labels";
@@ -133,7 +135,11 @@ cuiQtFleetDialog::cuiQtFleetDialog(const Links& links, const QFont& font, QWidge
         item->setData(kPortNumberRole, choice.number);
         item->setData(kPortNameRole, FromCoreText(choice.name));
     }
-    if (m_portList->count() > 0) m_portList->setCurrentRow(0);
+    if (m_portList->count() > 0) {
+        m_portList->setCurrentRow(0);
+        m_portList->setMinimumHeight(m_portList->sizeHintForRow(0) * kVisiblePorts +
+                                     2 * m_portList->frameWidth());
+    }
     connect(m_portList, &QListWidget::itemChanged, this, [this] { UpdateControls(); });
     ports->addWidget(portsCaption);
     ports->addWidget(m_portList);

@@ -1,4 +1,4 @@
-#include "app/qt/list_columns.h"
+#include "dialogs/qt/list_columns.h"
 
 #include <QTreeWidget>
 
