@@ -72,6 +72,7 @@ bool cuiMain::NewDocument() {
     m_working.Assign(m_template);
     MarkSaved();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
@@ -125,6 +126,7 @@ bool cuiMain::OpenPath(const std::string& path) {
     m_working.Assign(loaded);
     SyncModelToImage(m_working);
     MarkSaved();
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
@@ -140,6 +142,7 @@ bool cuiMain::OpenAsUntitled(const std::string& path) {
     SyncModelToImage(m_working);
     MarkModified();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;

@@ -148,6 +148,7 @@ void cuiMain::ChangeModel(int32_t modelType, bool ask) {
         m_working.Assign(m_template);
         MarkSaved();
         SetDocumentPath("");
+        DocumentReplaced();
     }
     BuildTree();
 }

@@ -84,6 +84,9 @@ public:
     virtual bool MayWriteRadio();
     // A character typed in the About box.
     virtual void OnAboutKey(char c);
+    // The working image became another document: new, opened, read from a radio, or the
+    // template of another model type.
+    virtual void DocumentReplaced() {}
 
     // The model type: the settings value, 0-15 once Setup ran.
     int32_t ModelType() const;

@@ -159,12 +159,12 @@ void Store(datBookLine& line, int32_t row, const std::optional<int32_t>& typeVal
             CommitChoice(CL_DscIndId_Atr, row, *typeValue);
         } else if (record.addressType != *typeValue) {
             line.typeFollowsMmsi = true;
-            line.typeValue = record.addressType;
         }
     }
     record = LoadRow(row);
     NoteNameChanges(name, record.name, line);
     line.name = CellText(CL_DscIndId_Comment, row);
+    line.type = CellText(CL_DscIndId_Atr, row);
     const bool changed =
         line.upperCased || !line.replaced.empty() || line.cutCharacters > 0 || line.typeFollowsMmsi;
     line.verdict = changed ? clsBookVerdict::kChanged : clsBookVerdict::kAdded;
@@ -224,11 +224,4 @@ std::vector<datBookRow> AddressBookRows() {
                         Utf8FromLatin1(CellText(CL_DscIndId_Atr, row))});
     }
     return rows;
-}
-
-int32_t UsedAddressBookRows() {
-    int32_t used = 0;
-    for (int32_t row = 0; row < kDscIdRows; ++row)
-        used += LoadRow(row).IsInUse() ? 1 : 0;
-    return used;
 }

@@ -41,13 +41,13 @@ struct datBookLine {
     std::string mmsi;  // the nine digits, once they were found
     int32_t row = -1;  // added or changed: the row it went into (0-99)
     std::string name;  // added or changed: the name the radio holds (Latin-1)
+    std::string type;  // added or changed: the type the row shows (Latin-1)
     // changed: what the radio's rules did to the name
     bool upperCased = false;
     std::u32string replaced;  // the characters the radio cannot show, each once, in order
     int32_t cutCharacters = 0;
-    // changed: the book's type was not taken, as the MMSI decides it (its value is typeValue)
+    // changed: the book's type was not taken, as the MMSI decides it
     bool typeFollowsMmsi = false;
-    int32_t typeValue = 0;
     // duplicate: the earlier line of the book, or the row already holding the MMSI
     int32_t duplicateLine = 0;
     int32_t duplicateRow = -1;
@@ -73,6 +73,3 @@ datBookImport ImportAddressBook(const std::vector<datBookEntry>& entries, clsBoo
 // The rows of the working image's book that are in use, as the page shows them: name, MMSI and
 // the type's text.
 std::vector<datBookRow> AddressBookRows();
-
-// How many rows of the working image's book are in use.
-int32_t UsedAddressBookRows();

@@ -29,9 +29,12 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,  // argument: the cell's label
-    OpenSheet,    // text: sheet name
-    ShowBackups,  // the list of automatic backups
+    ContextHelp,        // argument: the cell's label
+    OpenSheet,          // text: sheet name
+    ShowBackups,        // the list of automatic backups
+    ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
+    ExportAddressBook,
+    CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

@@ -150,6 +150,9 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_Backups, Command<clsHostCommand::ShowBackups>},
     {CL_Menu_Clone_ReviewBeforeWrite, Switch<&datSettings::reviewBeforeWrite>},
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
+    {CL_Menu_File_ImportAddressBook, Command<clsHostCommand::ImportAddressBook>},
+    {CL_Menu_File_ExportAddressBook, Command<clsHostCommand::ExportAddressBook>},
+    {CL_Menu_Clone_CheckIdentities, Command<clsHostCommand::CheckIdentities>},
 };
 
 }  // namespace

@@ -359,7 +359,10 @@
 #define KTV_CELL_LABELS_ADDED(X)                 \
     X(CL_Menu_File_Backups)            /* 327 */ \
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
-    X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */
+    X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
+    X(CL_Menu_File_ImportAddressBook)            \
+    X(CL_Menu_File_ExportAddressBook)            \
+    X(CL_Menu_Clone_CheckIdentities)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

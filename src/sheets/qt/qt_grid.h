@@ -37,6 +37,9 @@ struct clsGridHandlers {
     std::function<void(const QPoint& global)> contextMenu;
     // What a cell shows, for screen readers.
     std::function<std::string(int32_t column, int32_t row)> cellText;
+    // What the program tells about a cell beyond its text: its tooltip, and a screen reader's
+    // description.
+    std::function<std::string(int32_t column, int32_t row)> cellNote;
     // The in-place editor's keys that end or move an edit, and leaving it.
     std::function<void(int32_t key)> editorKey;
     std::function<void()> editorLeft;
@@ -114,6 +117,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
