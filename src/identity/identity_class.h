@@ -43,8 +43,10 @@ constexpr int32_t kMmsiDigits = 9;
 constexpr int32_t kAtisDigits = 10;
 
 struct dst_IdentityClass {
+    static constexpr int32_t kNoMid = -1;  // a form without MID
+
     clsIdentityKind kind = clsIdentityKind::kMalformed;
-    int32_t mid = 0;                         // 0 for a form without MID
+    int32_t mid = kNoMid;                    // the MID's three digits as a number
     const datMidCountry* country = nullptr;  // the MID's country; nullptr when not allocated
     // An ATIS identity that is 9 followed by the radio's own MMSI.
     bool atisFromSelfMmsi = false;
@@ -52,7 +54,7 @@ struct dst_IdentityClass {
     // about countries.
     bool countriesKnown = true;
 
-    bool HasMid() const { return mid != 0; }
+    bool HasMid() const { return mid != kNoMid; }
     bool IsMidAllocated() const { return country != nullptr; }
     // A MID that is known not to be allocated.
     bool IsMidUnallocated() const { return HasMid() && countriesKnown && country == nullptr; }
