@@ -80,7 +80,9 @@ TEST_F(IdentityCheckTest, TheInitialFilesHoldNoIdentityAndOnlyNotesSaySo) {
         // The ATIS page is the radios' outside USA and Australia.
         const std::set<int32_t> withAtis = {1, 2, 3, 4, 5, 8, 9, 10, 11, 14};
         EXPECT_EQ(report.hasAtis, withAtis.count(type) == 1);
-        if (report.hasAtis) EXPECT_EQ(Findings(report.atis), std::vector<F>{F::kAtisEmpty});
+        if (report.hasAtis) {
+            EXPECT_EQ(Findings(report.atis), std::vector<F>{F::kAtisEmpty});
+        }
         EXPECT_TRUE(report.dscIds.empty());
     }
 }
@@ -143,7 +145,7 @@ TEST_F(IdentityCheckTest, EachDscIdIsJudgedByItsKindTypeCountryAndTheRowsBefore)
     SetDscRow(m_image, 6, "021100000", "FLEET");
     SetDscRow(m_image, 7, "123456789", "ODD FORM");
     SetDscRow(m_image, 9, "244123456", "SECOND");
-    const datIdentityReport report = Check();
+    const datIdentityReport report = Check(false);
     ASSERT_EQ(report.dscIds.size(), 9u);
     const std::vector<std::vector<F>> expected = {
         {F::kOwnMmsi},

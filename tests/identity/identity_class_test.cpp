@@ -54,7 +54,9 @@ TEST(IdentityClass, EveryMmsiFormGivesItsKindMidAndCountry) {
         EXPECT_EQ(identity.mid, c.mid) << c.digits;
         EXPECT_FALSE(identity.atisFromSelfMmsi) << c.digits;
         ASSERT_EQ(identity.IsMidAllocated(), c.country != nullptr) << c.digits;
-        if (c.country != nullptr) EXPECT_EQ(identity.country->country, c.country) << c.digits;
+        if (c.country != nullptr) {
+            EXPECT_EQ(identity.country->country, c.country) << c.digits;
+        }
         EXPECT_EQ(identity.IsMidUnallocated(), c.mid != kNone && c.country == nullptr) << c.digits;
     }
 }
@@ -124,7 +126,9 @@ TEST(IdentityClass, TypedDigitsMayBeGroupedByBlanksOrDashes) {
     for (const auto& c : cases) {
         const std::optional<std::string> digits = IdentityDigits(c.text, c.count);
         EXPECT_EQ(digits.has_value(), c.digits != nullptr) << c.text;
-        if (digits && c.digits) EXPECT_EQ(*digits, c.digits) << c.text;
+        if (digits && c.digits) {
+            EXPECT_EQ(*digits, c.digits) << c.text;
+        }
     }
 }
 
