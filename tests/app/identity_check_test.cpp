@@ -226,6 +226,18 @@ TEST_F(IdentityCheckTest, TheStatusBarTellsTheCurrentIdCellsIdentityAndTakesOnly
     EXPECT_EQ(Main().MessageText(), "");
 }
 
+TEST_F(IdentityCheckTest, WithoutItsTableOfCountriesTheProgramSaysNothingOfCountries) {
+    // A program folder without the table's file: the table is read on first use.
+    m_rig.host.executablePath = (m_rig.documents / "ktv818x").string();
+    ASSERT_TRUE(Main().MidTable().IsEmpty());
+    SetOwnId(m_image, kSelfIdAddress, "299123456", kSelfIdDigits);
+    EXPECT_TRUE(Check().self.findings.empty());
+    SetOwnId(Main().WorkingImage(), kSelfIdAddress, "299123456", kSelfIdDigits);
+    EXPECT_EQ(
+        Main().CellNote(CT_Null, CL_ComDsc_SelfId, 0),
+        "299123456: " + m_rig.Line("GI_Ident_Kind", 0) + ", " + m_rig.Line("GI_Ident_Country", 3));
+}
+
 TEST_F(IdentityCheckTest, AWriteChangesTheOwnIdentitiesThatDiffer) {
     cmcEeprom radio;
     radio.Assign(m_image);
