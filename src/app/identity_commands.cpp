@@ -131,6 +131,7 @@ std::vector<std::string> indMain::BackupIdentityWarnings() {
         file.SetImage(held);
         file.SetModelCode(m_modelCode);
         file.SetSubCode(m_subCode);
+        file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
         if (file.Load(entry.path, nullptr) != CloneFileResult::kOk) continue;
         return OwnIdentityWarnings(m_gtex, OwnIdentityChanges(held, m_working, HasAtis()),
                                    BackupTimeText(entry.seconds));
