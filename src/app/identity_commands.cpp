@@ -110,6 +110,10 @@ void indMain::TellCurrentIdentity() {
     m_identityStatus = note;
 }
 
+void indMain::SheetOpened() {
+    TellCurrentIdentity();
+}
+
 void indMain::RefreshAfterEdit() {
     cuiMain::RefreshAfterEdit();
     TellCurrentIdentity();

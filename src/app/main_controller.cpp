@@ -164,6 +164,7 @@ void cuiMain::OpenSheet(const std::string& name) {
     if (!m_sheet) return;
     m_sheetName = name;
     m_sheet->Show();
+    SheetOpened();
     if (m_gridHadFocus) {
         if (m_sheet->IsGridEnabled()) {
             m_sheet->FocusGrid();

@@ -87,6 +87,8 @@ public:
     // The working image became another document: new, opened, read from a radio, or the
     // template of another model type.
     virtual void DocumentReplaced() {}
+    // A page was opened and shown; its grid cursor stands on its first cell.
+    virtual void SheetOpened() {}
 
     // The model type: the settings value, 0-15 once Setup ran.
     int32_t ModelType() const;

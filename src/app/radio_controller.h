@@ -43,7 +43,8 @@ public:
     void OnAboutKey(char c) override;
     // The document's radio is known by the identities the new document holds.
     void DocumentReplaced() override;
-    // Also tells the identity of the current cell again.
+    // Both also tell the identity of the current cell.
+    void SheetOpened() override;
     void RefreshAfterEdit() override;
 
     // Adds the clone commands.
