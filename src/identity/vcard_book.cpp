@@ -211,7 +211,7 @@ std::string VCardsOfBook(const std::vector<datBookRow>& rows) {
         AppendLine(vcards, "VERSION:3.0");
         AppendLine(vcards, "FN:" + name);
         AppendLine(vcards, "N:" + name + ";;;;");
-        AppendLine(vcards, "X-MMSI:" + Escaped(row.mmsi));
+        if (!row.mmsi.empty()) AppendLine(vcards, "X-MMSI:" + Escaped(row.mmsi));
         if (!row.type.empty()) AppendLine(vcards, "X-DSC-TYPE:" + Escaped(row.type));
         AppendLine(vcards, "END:VCARD");
     }
