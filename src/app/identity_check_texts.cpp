@@ -32,8 +32,7 @@ std::string Country(cmcGTex& gtex, const dst_IdentityClass& identity) {
 
 void AddRows(cmcGTex& gtex, cmcChoiceLists& lists, const datIdentityReport& report,
              const datImageIdentity& identity, datChangeGroup& group) {
-    std::string what = IdentitySummary(gtex, identity);
-    if (!identity.name.empty()) what += " - " + identity.name;
+    const std::string what = IdentitySummary(gtex, identity);
     if (identity.findings.empty()) {
         group.rows.push_back({IdentityPlaceText(gtex, identity), identity.digits, what, ""});
         return;
@@ -54,8 +53,9 @@ void AddRows(cmcGTex& gtex, cmcChoiceLists& lists, const datIdentityReport& repo
 }  // namespace
 
 std::string IdentityPlaceText(cmcGTex& gtex, const datImageIdentity& identity) {
-    return FillPlaceholders(gtex.GetLine(kPlaceKey, static_cast<int32_t>(identity.place)),
-                            {{"{row}", std::to_string(identity.row + 1)}});
+    return FillPlaceholders(
+        gtex.GetLine(kPlaceKey, static_cast<int32_t>(identity.place)),
+        {{"{row}", std::to_string(identity.row + 1)}, {"{name}", identity.name}});
 }
 
 std::string SeverityText(cmcGTex& gtex, clsFindingSeverity severity) {
@@ -100,8 +100,8 @@ datChangeList IdentityCheckList(cmcGTex& gtex, cmcChoiceLists& lists,
     list.caption = gtex.GetLine(kCheckKey, kCheckCaption);
     list.headline = gtex.GetLine(kCheckKey, kCheckHeadline);
     list.countText = FindingCountText(gtex, report);
-    for (int32_t i = 0; i < 4; ++i)
-        list.columns[static_cast<size_t>(i)] = gtex.GetLine(kColumnsKey, i);
+    for (size_t i = 0; i < list.columns.size(); ++i)
+        list.columns[i] = gtex.GetLine(kColumnsKey, static_cast<int32_t>(i));
     list.acceptButton = gtex.GetLine(kCheckKey, kCheckButton);
     list.icon = report.Count(clsFindingSeverity::kWarning) > 0 ? cmcMessageIcon::Warning
                                                                : cmcMessageIcon::Information;

@@ -10,7 +10,7 @@ class cmcGTex;
 
 // The identity check in the overlay's words, for the window's list and the command line.
 
-// "Self ID", "ATIS identity", "DSC individual ID 5".
+// "Self ID", "ATIS identity", "DSC individual ID 5: HARBOUR".
 std::string IdentityPlaceText(cmcGTex& gtex, const datImageIdentity& identity);
 // "Note", "Warning".
 std::string SeverityText(cmcGTex& gtex, clsFindingSeverity severity);

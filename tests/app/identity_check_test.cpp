@@ -185,8 +185,9 @@ TEST_F(IdentityCheckTest, TheWindowListsTheIdentitiesWithTheirFindingsInPlainWor
                               FillPlaceholders(m_rig.Line("GI_Ident_Finding", 1),
                                                {{"{kind}", m_rig.Line("GI_Ident_Kind", 1)}}));
     const datChangeRow& coast = list.groups[1].rows[0];
-    EXPECT_EQ(coast.row, FillPlaceholders(m_rig.Line("GI_Ident_Place", 2), {{"{row}", "5"}}));
-    EXPECT_EQ(coast.before, m_rig.Line("GI_Ident_Kind", 2) + ", Germany - COAST");
+    EXPECT_EQ(coast.row, FillPlaceholders(m_rig.Line("GI_Ident_Place", 2),
+                                          {{"{row}", "5"}, {"{name}", "COAST"}}));
+    EXPECT_EQ(coast.before, m_rig.Line("GI_Ident_Kind", 2) + ", Germany");
     EXPECT_EQ(coast.after, m_rig.Line("GI_Ident_Severity", 1) + ": " +
                                FillPlaceholders(m_rig.Line("GI_Ident_Finding", 7),
                                                 {{"{kind}", m_rig.Line("GI_Ident_Kind", 2)},

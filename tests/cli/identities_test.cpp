@@ -43,7 +43,7 @@ TEST_F(CliIdentities, IdsListsTheIdentitiesAndExitsByTheWorstFinding) {
     run = Run({"ids", "radio.icf"});
     EXPECT_EQ(run.status, kIdentityWarningsStatus) << run.err;
     EXPECT_NE(run.out.find("211234560   ship station, Germany\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("002111240   coast station, Germany - COAST\n  Warning: "),
+    EXPECT_NE(run.out.find(": COAST    002111240   coast station, Germany\n  Warning: "),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("MID 299 is not allocated"), std::string::npos) << run.out;

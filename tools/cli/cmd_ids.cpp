@@ -112,7 +112,6 @@ std::string ReportText(cmcGTex& gtex, cmcChoiceLists& lists, const datIdentityRe
         line += identity->digits;
         line += std::string(identity->digits.size() < 12 ? 12 - identity->digits.size() : 1, ' ');
         line += IdentitySummary(gtex, *identity);
-        if (!identity->name.empty()) line += " - " + identity->name;
         text += Utf8(line) + "\n";
         for (const datIdentityFinding& finding : identity->findings) {
             text += "  " +

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 #include "app/qt/desktop_host.h"
@@ -25,6 +26,14 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name) {
     const QString path = context.folder + QLatin1Char('/') + name;
     const bool saved = widget.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
+
+bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name) {
+    widget.show();
+    Wait(300);
+    const bool saved = Save(context, widget, name);
+    widget.hide();
     return saved;
 }
 
@@ -53,6 +62,7 @@ int main(int argc, char** argv) {
     saved &= ShootCloneWindows(context);
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
+    saved &= ShootIdentityWindows(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -15,6 +15,8 @@ struct datShotContext {
 void Wait(int ms);
 // Saves a picture of widget as name (a .png name) in the folder; false when it could not.
 bool Save(const datShotContext& context, QWidget& widget, const QString& name);
+// Shows widget, saves its picture and hides it again.
+bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name);
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
@@ -24,3 +26,6 @@ bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// The address book's import and the identity check, the identity in the status bar and a
+// tooltip, and the write confirmation that warns of a new MMSI.
+bool ShootIdentityWindows(const datShotContext& context);
