@@ -198,7 +198,6 @@ dst_BookRead ReadVCardBook(std::string_view text, std::vector<datBookEntry>& ent
         }
     }
     if (card) return {clsBookFault::kCardNotEnded, card->begin};
-    if (read.empty() && TrimSpacesAndTabs(text).empty()) return {clsBookFault::kEmpty, 1};
     entries = std::move(read);
     return {};
 }

@@ -14,7 +14,8 @@
 // does not matter.
 
 // Reads the book's text (UTF-8): one entry per MMSI of each card (a card without any MMSI gives
-// one entry without). Only a text without cards, or a card without END:VCARD, is unreadable.
+// one entry without); text outside the cards is passed over. Only a card without END:VCARD makes
+// the book unreadable.
 dst_BookRead ReadVCardBook(std::string_view text, std::vector<datBookEntry>& entries);
 
 // The book as vCards 3.0: FN and N with the name, X-MMSI with the MMSI and X-DSC-TYPE with the
