@@ -2,20 +2,12 @@
 // fault says where; what the CSV reader reads, written out again as export writes it, reads back
 // to the same entries, so that an exported book imports into the rows it came from.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz_require.h"
 #include "identity/address_book.h"
 #include "identity/csv_book.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

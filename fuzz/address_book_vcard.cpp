@@ -1,17 +1,13 @@
 // Reads arbitrary texts as vCards. The reader never crashes; a fault says where; what it reads,
 // written out again as export writes it, reads back to the same entries.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz_require.h"
 #include "identity/vcard_book.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 // An entry without an MMSI and one with an empty MMSI are alike to the import: no MMSI.
 bool GivesMmsi(const datBookEntry& entry) {

@@ -78,13 +78,17 @@ bool cuiMain::NewDocument() {
     return true;
 }
 
+datFileDialog cuiMain::FileDialog(const std::string& key) {
+    datFileDialog dialog;
+    dialog.defaultExtension = m_gtex.GetLine(key, 0);
+    dialog.filter = m_gtex.GetLine(key, 1);
+    dialog.initialFolder = m_workingDirectory;
+    return dialog;
+}
+
 bool cuiMain::OpenDocument() {
     m_events.Send(cmcEvCode::EndEditing, 0, 0);
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
-    const std::string path = m_host.AskOpenPath(dialog);
+    const std::string path = m_host.AskOpenPath(FileDialog(kFileDialogKey));
     return !path.empty() && OpenPath(path);
 }
 
@@ -153,10 +157,7 @@ bool cuiMain::SaveDocument() {
 }
 
 bool cuiMain::SaveAsDocument() {
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
+    datFileDialog dialog = FileDialog(kFileDialogKey);
     dialog.proposedName = FileNameOf(GetDocumentPath());
     const std::string path = m_host.AskSavePath(dialog);
     return !path.empty() && SavePath(path);

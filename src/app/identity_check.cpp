@@ -15,12 +15,6 @@ namespace {
 constexpr int32_t kIndividualCall = 0;
 constexpr int32_t kGroupCall = 1;
 
-std::string IdDigits(const cmcEeprom& image, int32_t address, int32_t digits) {
-    uint8_t id[kIdBytes];
-    image.ReadBlock(address, id, kIdBytes);
-    return IdText(id, digits);
-}
-
 void Add(datImageIdentity& identity, clsFinding finding, clsFindingSeverity severity,
          int32_t otherRow = -1) {
     identity.findings.push_back({finding, severity, otherRow});
@@ -38,7 +32,7 @@ void CheckMmsiForm(datImageIdentity& mmsi) {
 datImageIdentity CheckSelfId(const cmcEeprom& image, const cmcMidTable& mids) {
     datImageIdentity self;
     self.place = clsIdentityPlace::kSelfId;
-    self.digits = IdDigits(image, kSelfIdAddress, kSelfIdDigits);
+    self.digits = IdTextAt(image, kSelfIdAddress, kSelfIdDigits);
     if (self.digits.empty()) {
         Add(self, clsFinding::kSelfIdEmpty, clsFindingSeverity::kNote);
         return self;
@@ -54,7 +48,7 @@ datImageIdentity CheckAtisId(const cmcEeprom& image, const cmcMidTable& mids,
                              const datImageIdentity& self) {
     datImageIdentity atis;
     atis.place = clsIdentityPlace::kAtisId;
-    atis.digits = IdDigits(image, kAtisIdAddress, kAtisIdDigits);
+    atis.digits = IdTextAt(image, kAtisIdAddress, kAtisIdDigits);
     if (atis.digits.empty()) {
         Add(atis, clsFinding::kAtisEmpty, clsFindingSeverity::kNote);
         return atis;

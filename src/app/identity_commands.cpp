@@ -33,12 +33,6 @@ constexpr const char* kImportedKey = "GI_Book_Imported";
 constexpr const char* kExportedKey = "GI_Book_Exported";
 constexpr const char* kVCardExtension = ".vcf";
 
-std::string IdDigits(cmcEeprom& image, int32_t address, int32_t count) {
-    uint8_t id[kIdBytes];
-    image.ReadBlock(address, id, kIdBytes);
-    return IdText(id, count);
-}
-
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
     if (text.size() < end.size()) return false;
     for (size_t i = 0; i < end.size(); ++i) {
@@ -84,12 +78,12 @@ std::string indMain::CellNote(int32_t category, int32_t label, int32_t index) {
         digits = IdText(record.id, kMmsiDigits);
         identity = ClassifyMmsi(digits, MidTable());
     } else if (label == CL_ComDsc_SelfId) {
-        digits = IdDigits(m_working, kSelfIdAddress, kSelfIdDigits);
+        digits = IdTextAt(m_working, kSelfIdAddress, kSelfIdDigits);
         identity = ClassifyMmsi(digits, MidTable());
     } else if (label == CL_ComAtis_AtisId) {
-        digits = IdDigits(m_working, kAtisIdAddress, kAtisIdDigits);
+        digits = IdTextAt(m_working, kAtisIdAddress, kAtisIdDigits);
         identity =
-            ClassifyAtis(digits, IdDigits(m_working, kSelfIdAddress, kSelfIdDigits), MidTable());
+            ClassifyAtis(digits, IdTextAt(m_working, kSelfIdAddress, kSelfIdDigits), MidTable());
     }
     if (digits.empty()) return {};
     return IdentityDescription(m_gtex, digits, identity);
@@ -120,8 +114,8 @@ void indMain::RefreshAfterEdit() {
 }
 
 void indMain::DocumentReplaced() {
-    const bool hasIdentity = !IdDigits(m_working, kSelfIdAddress, kSelfIdDigits).empty() ||
-                             !IdDigits(m_working, kAtisIdAddress, kAtisIdDigits).empty();
+    const bool hasIdentity = !IdTextAt(m_working, kSelfIdAddress, kSelfIdDigits).empty() ||
+                             !IdTextAt(m_working, kAtisIdAddress, kAtisIdDigits).empty();
     m_documentRadio = hasIdentity ? BackupIdentity(m_working) : "";
 }
 
@@ -167,11 +161,7 @@ datBookImport indMain::PreviewAddressBook(const std::vector<datBookEntry>& entri
 
 void indMain::ImportAddressBookFile() {
     m_events.Send(cmcEvCode::EndEditing, 0, 0);
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kImportDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kImportDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
-    const std::string path = m_host.AskOpenPath(dialog);
+    const std::string path = m_host.AskOpenPath(FileDialog(kImportDialogKey));
     if (path.empty()) return;
 
     std::string bytes;
@@ -204,11 +194,7 @@ void indMain::ImportAddressBookFile() {
 
 void indMain::ExportAddressBookFile() {
     m_events.Send(cmcEvCode::EndEditing, 0, 0);
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kExportDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kExportDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
-    const std::string path = m_host.AskSavePath(dialog);
+    const std::string path = m_host.AskSavePath(FileDialog(kExportDialogKey));
     if (path.empty()) return;
     const std::vector<datBookRow> rows = AddressBookRows();
     const std::string text =

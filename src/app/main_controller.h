@@ -194,6 +194,9 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
+    // A file dialog in the working directory with the default extension and the filter of lines
+    // 0 and 1 of the overlay section key.
+    datFileDialog FileDialog(const std::string& key);
     // Reads a clone file into loaded and checks it as Open does; false after the file error was
     // shown.
     bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);

@@ -14,20 +14,14 @@ constexpr int32_t kWhyLine = 2;
 constexpr int32_t kBackupLine = 3;
 constexpr const char* kNotSetKey = "GI_Ident_NotSet";
 
-std::string Digits(const cmcEeprom& image, int32_t address, int32_t count) {
-    uint8_t id[kIdBytes];
-    image.ReadBlock(address, id, kIdBytes);
-    return IdText(id, count);
-}
-
 }  // namespace
 
 std::vector<datOwnIdentityChange> OwnIdentityChanges(const cmcEeprom& radio,
                                                      const cmcEeprom& written, bool withAtis) {
     std::vector<datOwnIdentityChange> changes;
     const auto compare = [&](clsIdentityPlace place, int32_t address, int32_t count) {
-        datOwnIdentityChange change{place, Digits(radio, address, count),
-                                    Digits(written, address, count)};
+        datOwnIdentityChange change{place, IdTextAt(radio, address, count),
+                                    IdTextAt(written, address, count)};
         if (change.before != change.after) changes.push_back(std::move(change));
     };
     compare(clsIdentityPlace::kSelfId, kSelfIdAddress, kSelfIdDigits);
