@@ -3,6 +3,8 @@
 // was: a file is read into an image of its own and adopted only when every check has passed.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/environ.h"
 #include "app/file_fault_text.h"
@@ -78,7 +80,7 @@ bool cuiMain::NewDocument() {
     return true;
 }
 
-datFileDialog cuiMain::FileDialog(const std::string& key) {
+datFileDialog cuiMain::FileDialog(const std::string& key) const {
     datFileDialog dialog;
     dialog.defaultExtension = m_gtex.GetLine(key, 0);
     dialog.filter = m_gtex.GetLine(key, 1);
@@ -86,9 +88,13 @@ datFileDialog cuiMain::FileDialog(const std::string& key) {
     return dialog;
 }
 
+datFileDialog cuiMain::CloneFileDialog() const {
+    return FileDialog(kFileDialogKey);
+}
+
 bool cuiMain::OpenDocument() {
     m_events.Send(cmcEvCode::EndEditing, 0, 0);
-    const std::string path = m_host.AskOpenPath(FileDialog(kFileDialogKey));
+    const std::string path = m_host.AskOpenPath(CloneFileDialog());
     return !path.empty() && OpenPath(path);
 }
 
@@ -136,6 +142,21 @@ bool cuiMain::OpenPath(const std::string& path) {
     return true;
 }
 
+bool cuiMain::ReopenLastDocument() {
+    const datSettings& settings = m_environ.Settings();
+    std::error_code error;
+    if (settings.reopenLastDocument == 0 || settings.lastDocument.empty() ||
+        !std::filesystem::exists(settings.lastDocument, error)) {
+        return false;
+    }
+    const std::string page = settings.lastPage;
+    if (!OpenPath(settings.lastDocument)) return false;
+    // The tree selects the page's node (when the document's tree has one), and the tick opens
+    // the page of the node selected.
+    if (!page.empty()) m_events.SendText(cmcEvCode::SelectTreeSheet, 0, 0, page);
+    return true;
+}
+
 bool cuiMain::OpenAsUntitled(const std::string& path) {
     if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
     cmcEeprom loaded;
@@ -157,7 +178,7 @@ bool cuiMain::SaveDocument() {
 }
 
 bool cuiMain::SaveAsDocument() {
-    datFileDialog dialog = FileDialog(kFileDialogKey);
+    datFileDialog dialog = CloneFileDialog();
     dialog.proposedName = FileNameOf(GetDocumentPath());
     const std::string path = m_host.AskSavePath(dialog);
     return !path.empty() && SavePath(path);

@@ -132,6 +132,8 @@ public:
     // Yes without asking. A save that fails or is cancelled answers Cancel.
     cmcMessageAnswer ConfirmSaveChanges(bool another);
     bool NewDocument();
+    // The file dialog of clone files, in the working directory.
+    datFileDialog CloneFileDialog() const;
     bool OpenDocument();
     bool OpenPath(const std::string& path);
     // Opens a clone file (a backup) as a new, untitled and changed document: the file is not
@@ -140,6 +142,13 @@ public:
     bool SaveDocument();
     bool SaveAsDocument();
     bool SavePath(const std::string& path);
+    // Reads a clone file into loaded and checks it as Open does; false after the file error was
+    // shown.
+    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
+    // At start, with the setting on: the document open at the last exit, on the page then in
+    // view. A document that is gone leaves the start untitled without a word; one that no longer
+    // loads says why, as Open does. Answers whether it was opened.
+    bool ReopenLastDocument();
 
     // The main window: where it starts, and whether and how it may close.
     cmcRect InitialWindowRect();
@@ -196,10 +205,7 @@ protected:
     void AdoptDocument(const std::string& path);
     // A file dialog in the working directory with the default extension and the filter of lines
     // 0 and 1 of the overlay section key.
-    datFileDialog FileDialog(const std::string& key);
-    // Reads a clone file into loaded and checks it as Open does; false after the file error was
-    // shown.
-    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
+    datFileDialog FileDialog(const std::string& key) const;
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
 

@@ -32,6 +32,7 @@ enum class clsHostCommand : int32_t {
     ContextHelp,        // argument: the cell's label
     OpenSheet,          // text: sheet name
     ShowBackups,        // the list of automatic backups
+    SimulatedRadio,     // the dialog that starts a simulated radio for this run
     ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
     ExportAddressBook,
     CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are
