@@ -89,14 +89,16 @@ std::string indMain::CellNote(int32_t category, int32_t label, int32_t index) {
     return IdentityDescription(m_gtex, digits, identity);
 }
 
-void indMain::TellCurrentIdentity() {
+void indMain::TellCurrentIdentity(bool cellChanged) {
     std::string note;
     if (m_sheet) {
         if (const std::optional<datCellBinding> cell = m_sheet->CursorCell())
             note = CellNote(cell->category, cell->label, cell->index);
     }
-    // Only the text this tells is taken back: any other message stays.
-    if (!note.empty() && note != m_messageText) {
+    // After an edit or a command the message it left stays: only an empty panel, or the text this
+    // told before, is told again. Only the text this tells is ever taken back.
+    const bool panelFree = m_messageText.empty() || m_messageText == m_identityStatus;
+    if (!note.empty() && note != m_messageText && (cellChanged || panelFree)) {
         ShowStatusText(*this, note);
     } else if (note.empty() && !m_identityStatus.empty() && m_messageText == m_identityStatus) {
         ClearStatus(*this);
@@ -105,12 +107,12 @@ void indMain::TellCurrentIdentity() {
 }
 
 void indMain::SheetOpened() {
-    TellCurrentIdentity();
+    TellCurrentIdentity(true);
 }
 
 void indMain::RefreshAfterEdit() {
     cuiMain::RefreshAfterEdit();
-    TellCurrentIdentity();
+    TellCurrentIdentity(false);
 }
 
 void indMain::DocumentReplaced() {

@@ -193,7 +193,7 @@ void indMain::HandleEvent(const cmcEvent& event) {
             RenumberChannels(event.first != 0);
             break;
         case cmcEvCode::CurrentCellChanged:
-            TellCurrentIdentity();
+            TellCurrentIdentity(true);
             break;
         default:
             break;

@@ -137,8 +137,8 @@ private:
     // the newest backup of the document's radio shows them; none when no backup shows them.
     std::vector<std::string> BackupIdentityWarnings();
     // The status bar tells the identity of the current cell, and stops telling it when the cell
-    // has none.
-    void TellCurrentIdentity();
+    // has none. Unless the cell changed, a message that something else left stays.
+    void TellCurrentIdentity(bool cellChanged);
 
     const cmcBackupPlace* m_backupPlace;
     bool m_automaticBackups = true;

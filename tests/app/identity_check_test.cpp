@@ -221,6 +221,12 @@ TEST_F(IdentityCheckTest, TheStatusBarTellsTheCurrentIdCellsIdentityAndTakesOnly
     m_rig.Events().Send(cmcEvCode::CurrentCellChanged, 0, 0);
     const std::string note = Main().CellNote(CT_DscIndId, CL_DscIndId_Id, 0);
     EXPECT_EQ(Main().MessageText(), note);
+    // A message a command leaves stays after it; the next cell tells its identity again.
+    m_rig.Events().SendText(cmcEvCode::StatusMessage, 0, 0, "Copied");
+    Main().RefreshAfterEdit();
+    EXPECT_EQ(Main().MessageText(), "Copied");
+    m_rig.Events().Send(cmcEvCode::CurrentCellChanged, 0, 0);
+    EXPECT_EQ(Main().MessageText(), note);
     // Another cell: the note goes.
     m_frame.sheet->cursor = datCellBinding{CT_DscIndId, CL_DscIndId_Comment, 0};
     Main().RefreshAfterEdit();
