@@ -20,6 +20,9 @@ struct datMidCountry {
 
 class cmcMidTable {
 public:
+    // An empty table: no MID has a country until Parse reads the file.
+    cmcMidTable() { m_byMid.fill(kNone); }
+
     // Reads the data file's text. False, with the line and what is wrong with it in error, for a
     // line that is not a MID from 200 to 799, a country and a code, and for a MID given twice;
     // the table is then empty.
@@ -36,5 +39,5 @@ public:
 private:
     static constexpr int16_t kNone = -1;
     std::vector<datMidCountry> m_entries;
-    std::array<int16_t, kLastMid - kFirstMid + 1> m_byMid{};  // index into m_entries, or kNone
+    std::array<int16_t, kLastMid - kFirstMid + 1> m_byMid;  // index into m_entries, or kNone
 };

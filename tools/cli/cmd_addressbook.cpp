@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/file_fault_text.h"
 #include "cli_commands.h"
 #include "cli_program.h"
 #include "exit_status.h"
@@ -43,7 +44,7 @@ int Import(const clsCliCommand& command, const datParsedArguments& arguments) {
     std::string bytes;
     datFileFault fault;
     if (ReadRegularFile(bookPath, kMaxReadFileSize, bytes, fault) != FileReadResult::kOk) {
-        ReportError(command, bookPath + ": cannot be read");
+        ReportError(command, Utf8(FileFaultText(gtex, bookPath, fault)));
         return clsExitStatus::kBookUnreadable;
     }
     datAddressBook book;
