@@ -33,6 +33,7 @@ enum class clsHostCommand : int32_t {
     OpenSheet,          // text: sheet name
     ShowBackups,        // the list of automatic backups
     SimulatedRadio,     // the dialog that starts a simulated radio for this run
+    CheckConnection,    // the connection check of the port, in a dialog
     ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
     ExportAddressBook,
     CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are

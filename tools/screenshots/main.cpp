@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     saved &= ShootCloneWindows(context);
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
+    saved &= ShootConnectionCheck(context);
     saved &= ShootIdentityWindows(context);
     window.close();
     return saved ? 0 : 1;

@@ -28,6 +28,9 @@ bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
+// port whose adapter is not plugged in.
+bool ShootConnectionCheck(const datShotContext& context);
 // The address book's import and the identity check, the identity in the status bar and a
 // tooltip, and the write confirmation that warns of a new MMSI.
 bool ShootIdentityWindows(const datShotContext& context);
