@@ -3,19 +3,15 @@
 // cannot program or keeps it to do; what the log reader reads, written out again, reads back to
 // the same entries, so that a job run again finds its state as it left it.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "fleet/fleet_log.h"
 #include "fleet/fleet_plan.h"
 #include "fleet/fleet_table.h"
+#include "fuzz_require.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 void CheckTable(const std::string& text, const std::vector<datFleetLogEntry>& log) {
     datFleetTable table;
@@ -28,7 +24,14 @@ void CheckTable(const std::string& text, const std::vector<datFleetLogEntry>& lo
             table.Has(clsFleetColumn::kMmsi));
     for (size_t i = 1; i < table.rows.size(); ++i)
         Require(table.rows[i].line > table.rows[i - 1].line);
-    const datFleetPlan plan = PlanFleet(table, log, {true, false});
+    // The MIDs of the seeds' MMSIs, so that the checks after the classifier's are reached too.
+    static const cmcMidTable mids = [] {
+        cmcMidTable table;
+        std::string error;
+        table.Parse("mid\tcountry\tiso\n211\tGermany\tDE\n232\tUnited Kingdom\tGB\n", error);
+        return table;
+    }();
+    const datFleetPlan plan = PlanFleet(table, log, {true, false}, mids);
     Require(plan.identities.size() == table.rows.size());
     Require(plan.pending.size() + plan.done.size() == table.rows.size());
     for (size_t i = 0; i < table.rows.size(); ++i) {

@@ -91,7 +91,8 @@ datFleetSetup indFleetJob::Prepare(const std::string& templatePath, const std::s
     }
 
     // This model's radios have no DSC group IDs; those of class A have no ATIS either.
-    m_plan = PlanFleet(m_table, m_log, {!IsModelClassA(m_template.modelType), false});
+    m_plan =
+        PlanFleet(m_table, m_log, {!IsModelClassA(m_template.modelType), false}, m_main.MidTable());
     if (!m_plan.Ok()) {
         std::vector<std::string> lines;
         for (const datFleetProblem& problem : m_plan.problems)

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/image_identity.h"
-#include "platform/text_pieces.h"
-
 namespace {
 
 // The first line each value was seen on; a later row with the same value is a duplicate.
@@ -23,36 +20,26 @@ private:
 
 }  // namespace
 
-std::string FleetIdentityDigits(const std::string& text, size_t count) {
-    const std::string_view trimmed = TrimSpacesAndTabs(text);
-    std::string digits;
-    for (size_t i = 0; i < trimmed.size(); ++i) {
-        const char c = trimmed[i];
-        if (IsAsciiDigit(c)) {
-            digits += c;
-        } else if ((c != ' ' && c != '-') || i == 0 || !IsAsciiDigit(trimmed[i - 1])) {
-            // A blank or a dash only ever stands between two digits.
-            return "";
-        }
-    }
-    if (!trimmed.empty() && !IsAsciiDigit(trimmed.back())) return "";
-    return digits.size() == count ? digits : "";
-}
-
 datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLogEntry>& log,
-                       const datFleetTemplateModel& model) {
+                       const datFleetTemplateModel& model, const cmcMidTable& mids) {
     datFleetPlan plan;
     const auto add = [&](clsFleetProblem problem, const datFleetRow& row, int32_t otherLine = 0,
-                         std::string value = "") {
-        plan.problems.push_back({problem, row.line, row.key, otherLine, std::move(value)});
+                         std::string value = "",
+                         const dst_IdentityClass& identity = dst_IdentityClass()) {
+        plan.problems.push_back(
+            {problem, row.line, row.key, otherLine, std::move(value), identity});
     };
-    if (table.HasGroups() && !model.hasGroupIds) {
-        plan.problems.push_back({clsFleetProblem::kNoGroupIds, 0, "", 0, ""});
-    }
+    const auto addForTable = [&](clsFleetProblem problem) {
+        datFleetProblem found;
+        found.problem = problem;
+        plan.problems.push_back(std::move(found));
+    };
+    if (table.HasGroups() && !model.hasGroupIds) addForTable(clsFleetProblem::kNoGroupIds);
+    if (mids.IsEmpty()) addForTable(clsFleetProblem::kNoCountries);
+    if (table.Has(clsFleetColumn::kAddressBook)) addForTable(clsFleetProblem::kAddressBooks);
     const bool givesAtis = std::any_of(table.rows.begin(), table.rows.end(),
                                        [](const datFleetRow& row) { return !row.atis.empty(); });
-    if (givesAtis && !model.hasAtis)
-        plan.problems.push_back({clsFleetProblem::kNoAtis, 0, "", 0, ""});
+    if (givesAtis && !model.hasAtis) addForTable(clsFleetProblem::kNoAtis);
 
     FirstSeen keys;
     FirstSeen mmsis;
@@ -67,20 +54,28 @@ datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLog
         } else if (const int32_t other = keys.Note(row.key, row.line)) {
             add(clsFleetProblem::kKeyTwice, row, other);
         }
-        identities.mmsi = FleetIdentityDigits(row.mmsi, kSelfIdDigits);
+        identities.mmsi = IdentityDigits(row.mmsi, kMmsiDigits).value_or("");
+        const dst_IdentityClass mmsi = ClassifyMmsi(identities.mmsi, mids);
         if (row.mmsi.empty()) {
             add(clsFleetProblem::kNoMmsi, row);
         } else if (identities.mmsi.empty()) {
             add(clsFleetProblem::kBadMmsi, row, 0, row.mmsi);
         } else if (const int32_t other = mmsis.Note(identities.mmsi, row.line)) {
             add(clsFleetProblem::kMmsiTwice, row, other, identities.mmsi);
+        } else if (!mmsi.IsOwnMmsiKind()) {
+            add(clsFleetProblem::kNotOwnMmsi, row, 0, identities.mmsi, mmsi);
+        } else if (mmsi.IsMidUnallocated()) {
+            add(clsFleetProblem::kMidUnknown, row, 0, identities.mmsi, mmsi);
         }
         if (!row.atis.empty()) {
-            identities.atis = FleetIdentityDigits(row.atis, kAtisIdDigits);
+            identities.atis = IdentityDigits(row.atis, kAtisDigits).value_or("");
             if (identities.atis.empty()) {
                 add(clsFleetProblem::kBadAtis, row, 0, row.atis);
             } else if (const int32_t other = atises.Note(identities.atis, row.line)) {
                 add(clsFleetProblem::kAtisTwice, row, other, identities.atis);
+            } else if (ClassifyAtis(identities.atis, identities.mmsi, mids).kind !=
+                       clsIdentityKind::kAtis) {
+                add(clsFleetProblem::kNotAtis, row, 0, identities.atis);
             }
         }
         const std::optional<clsFleetVerdict> verdict = LatestVerdict(log, row.key);

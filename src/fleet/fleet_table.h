@@ -14,8 +14,8 @@
 //   mmsi         its own MMSI, nine digits (blanks and dashes between them are allowed)
 //   atis         its ATIS identity, ten digits; optional
 //   group1..4    its DSC group IDs, for models that have them; optional
-//   addressbook  a CSV address book (name, MMSI, type) for its DSC individual IDs; optional, a
-//                path relative to the table's folder
+//   addressbook  a CSV address book per radio; read so that a job can refuse it with a reason
+//                (a job writes the template's DSC individual IDs to every radio)
 //
 // Column names are read without regard to letter case; key and mmsi must be there, any other
 // name is a mistake worth stopping for (a misspelt "atsi" column would silently leave every radio

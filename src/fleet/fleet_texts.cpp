@@ -1,6 +1,7 @@
 #include "fleet/fleet_texts.h"
 
 #include "clone/clone_message.h"
+#include "identity/identity_texts.h"
 #include "overlay/gtex.h"
 #include "overlay/placeholders.h"
 #include "platform/path_parts.h"
@@ -130,7 +131,9 @@ std::string FleetProblemText(cmcGTex& gtex, const datFleetProblem& problem) {
                             {{"{line}", Number(problem.line)},
                              {"{key}", problem.key},
                              {"{other}", Number(problem.otherLine)},
-                             {"{value}", problem.value}});
+                             {"{value}", problem.value},
+                             {"{kind}", IdentityKindText(gtex, problem.identity)},
+                             {"{country}", IdentityCountryText(gtex, problem.identity)}});
 }
 
 std::string FleetTableFaultText(cmcGTex& gtex, const dst_FleetTableRead& read) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,21 +28,22 @@ datFleetLogEntry Logged(const std::string& key, clsFleetVerdict verdict,
 
 constexpr datFleetTemplateModel kModel{true, false};
 
-TEST(FleetPlan, IdentitiesAreReadAsUsersWriteThem) {
-    struct Case {
-        const char* text;
-        size_t count;
-        const char* digits;
-    };
-    const Case cases[] = {
-        {"211234560", 9, "211234560"},   {" 211 234 560 ", 9, "211234560"},
-        {"211-234-560", 9, "211234560"}, {"21123456", 9, ""},
-        {"2112345600", 9, ""},           {"211  234560", 9, ""},
-        {"-211234560", 9, ""},           {"211234560-", 9, ""},
-        {"211.234.560", 9, ""},          {"9211234560", 10, "9211234560"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FleetIdentityDigits(c.text, c.count), c.digits) << c.text;
+// The countries of the MIDs the tables below use; 200 and 299 are no country's.
+const cmcMidTable& Mids() {
+    static const cmcMidTable mids = [] {
+        cmcMidTable table;
+        std::string error;
+        EXPECT_TRUE(
+            table.Parse("mid\tcountry\tiso\n211\tGermany\tDE\n232\tUnited Kingdom\tGB\n", error))
+            << error;
+        return table;
+    }();
+    return mids;
+}
+
+datFleetPlan Plan(const datFleetTable& table, const std::vector<datFleetLogEntry>& log = {},
+                  const datFleetTemplateModel& model = kModel) {
+    return PlanFleet(table, log, model, Mids());
 }
 
 TEST(FleetPlan, EveryRowThatCannotBeProgrammedIsNamedWithItsLine) {
@@ -56,7 +58,7 @@ TEST(FleetPlan, EveryRowThatCannotBeProgrammedIsNamedWithItsLine) {
         "boat-07,211234600,92112346\n"      // 8: ATIS of eight digits
         "boat-08,211234610,9211234560\n"    // 9: ATIS of line 2
         "boat-09,211234620,,x\n");          // 10: a field beyond the header
-    const datFleetPlan plan = PlanFleet(table, {}, kModel);
+    const datFleetPlan plan = Plan(table);
     const std::vector<std::pair<clsFleetProblem, int32_t>> expected = {
         {clsFleetProblem::kNoKey, 3},     {clsFleetProblem::kKeyTwice, 4},
         {clsFleetProblem::kNoMmsi, 5},    {clsFleetProblem::kBadMmsi, 6},
@@ -73,14 +75,63 @@ TEST(FleetPlan, EveryRowThatCannotBeProgrammedIsNamedWithItsLine) {
     EXPECT_FALSE(plan.Ok());
 }
 
+// Only an MMSI a radio holds as its own, with a MID some country has, may go into a radio; the
+// identities classifier says what the others are.
+TEST(FleetPlan, AnMmsiThatIsNoRadiosOwnOrHasNoCountryStopsTheTable) {
+    struct Case {
+        const char* mmsi;
+        const char* atis;
+        std::optional<clsFleetProblem> problem;
+        clsIdentityKind kind;
+    };
+    const Case cases[] = {
+        {"211234560", "9211234560", std::nullopt, clsIdentityKind::kShip},
+        {"821123456", "", std::nullopt, clsIdentityKind::kHandheld},
+        {"232 123 456", "", std::nullopt, clsIdentityKind::kShip},
+        {"002111234", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kCoast},
+        {"021123456", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kGroup},
+        {"111211123", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kSarAircraft},
+        {"970123456", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kAisSart},
+        {"992111234", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kAidToNavigation},
+        {"123456789", "", clsFleetProblem::kNotOwnMmsi, clsIdentityKind::kUnknownForm},
+        {"299123456", "", clsFleetProblem::kMidUnknown, clsIdentityKind::kShip},
+        {"820012345", "", clsFleetProblem::kMidUnknown, clsIdentityKind::kHandheld},
+        {"211234560", "1211234560", clsFleetProblem::kNotAtis, clsIdentityKind::kShip},
+    };
+    for (const Case& c : cases) {
+        const datFleetPlan plan =
+            Plan(Table(std::string("key,mmsi,atis\nboat-01,") + c.mmsi + "," + c.atis + "\n"));
+        if (!c.problem) {
+            EXPECT_TRUE(plan.Ok()) << c.mmsi;
+            continue;
+        }
+        ASSERT_EQ(plan.problems.size(), 1u) << c.mmsi;
+        EXPECT_EQ(plan.problems[0].problem, *c.problem) << c.mmsi;
+        EXPECT_EQ(plan.problems[0].line, 2) << c.mmsi;
+        if (*c.problem == clsFleetProblem::kNotAtis) continue;
+        EXPECT_EQ(plan.problems[0].identity.kind, c.kind) << c.mmsi;
+    }
+}
+
+TEST(FleetPlan, WithoutTheTableOfCountriesNoMmsiPasses) {
+    const datFleetPlan plan =
+        PlanFleet(Table("key,mmsi\nboat-01,211234560\n"), {}, kModel, cmcMidTable());
+    ASSERT_EQ(plan.problems.size(), 1u);
+    EXPECT_EQ(plan.problems[0].problem, clsFleetProblem::kNoCountries);
+}
+
 TEST(FleetPlan, IdentitiesTheTemplatesModelDoesNotHaveStopTheTable) {
     const datFleetTable groups = Table("key,mmsi,group1\nb,211234560,\n");
-    EXPECT_EQ(PlanFleet(groups, {}, kModel).problems.at(0).problem, clsFleetProblem::kNoGroupIds);
-    EXPECT_TRUE(PlanFleet(groups, {}, {true, true}).Ok());
+    EXPECT_EQ(Plan(groups).problems.at(0).problem, clsFleetProblem::kNoGroupIds);
+    EXPECT_TRUE(Plan(groups, {}, {true, true}).Ok());
     const datFleetTable atis = Table("key,mmsi,atis\nb1,211234560,\nb2,211234570,9211234570\n");
-    EXPECT_EQ(PlanFleet(atis, {}, {false, false}).problems.at(0).problem, clsFleetProblem::kNoAtis);
-    EXPECT_TRUE(PlanFleet(Table("key,mmsi,atis\nb1,211234560,\n"), {}, {false, false}).Ok())
+    EXPECT_EQ(Plan(atis, {}, {false, false}).problems.at(0).problem, clsFleetProblem::kNoAtis);
+    EXPECT_TRUE(Plan(Table("key,mmsi,atis\nb1,211234560,\n"), {}, {false, false}).Ok())
         << "an empty column gives none";
+    // A book per radio would be silently left out: the job writes the template's.
+    const datFleetPlan books = Plan(Table("key,mmsi,addressbook\nb1,211234560,b1.csv\n"));
+    ASSERT_EQ(books.problems.size(), 1u);
+    EXPECT_EQ(books.problems[0].problem, clsFleetProblem::kAddressBooks);
 }
 
 TEST(FleetPlan, TheLogDecidesWhatIsDone) {
@@ -93,13 +144,13 @@ TEST(FleetPlan, TheLogDecidesWhatIsDone) {
         Logged("boat-02", clsFleetVerdict::kFailed),
         Logged("boat-03", clsFleetVerdict::kRefused),
     };
-    const datFleetPlan plan = PlanFleet(table, log, kModel);
+    const datFleetPlan plan = Plan(table, log);
     ASSERT_TRUE(plan.Ok());
     EXPECT_EQ(plan.done, std::vector<size_t>{0});
     EXPECT_EQ(plan.pending, (std::vector<size_t>{1, 2}));
 
     // A row verified with an MMSI the table no longer gives it.
-    const datFleetPlan changed = PlanFleet(Table("key,mmsi\nboat-01,211234999\n"), log, kModel);
+    const datFleetPlan changed = Plan(Table("key,mmsi\nboat-01,211234999\n"), log);
     ASSERT_EQ(changed.problems.size(), 1u);
     EXPECT_EQ(changed.problems[0].problem, clsFleetProblem::kLogOtherMmsi);
     EXPECT_EQ(changed.problems[0].value, "211234560");
@@ -109,12 +160,12 @@ TEST(FleetPlan, TheLogDecidesWhatIsDone) {
 class FleetChoice : public testing::Test {
 protected:
     FleetChoice()
-        : m_plan(PlanFleet(Table("key,mmsi,atis\n"
-                                 "boat-01,211234560,\n"
-                                 "boat-02,211234570,9211234570\n"
-                                 "boat-03,211234580,\n"
-                                 "boat-04,211234590,\n"),
-                           {Logged("boat-01", clsFleetVerdict::kVerified, "211234560")}, kModel)) {
+        : m_plan(Plan(Table("key,mmsi,atis\n"
+                            "boat-01,211234560,\n"
+                            "boat-02,211234570,9211234570\n"
+                            "boat-03,211234580,\n"
+                            "boat-04,211234590,\n"),
+                      {Logged("boat-01", clsFleetVerdict::kVerified, "211234560")})) {
         m_taken[2] = true;
     }
 

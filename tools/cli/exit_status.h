@@ -10,9 +10,12 @@ constexpr int kNoRadio = 5;            // doctor: the cable echoes, no radio ans
 constexpr int kOtherModel = 11;        // doctor: a radio of another model answers (as info)
 constexpr int kDataErrorRefused = 20;  // write: the warning check found errors
 constexpr int kDeclined = 21;          // the user answered no, or could not be asked
-constexpr int kNotApplied = 22;        // set, import: some cells were refused or clamped; fleet:
-                                       // some radios were refused or failed
+constexpr int kNotApplied = 22;        // set, import: some cells were refused or clamped;
+                                       // addressbook import: some lines were not added as given;
+                                       // fleet: some radios were refused or failed
 constexpr int kVerifyDiffers = 23;     // write: the radio does not hold what was written
+constexpr int kIdentityWarnings = 24;  // ids: the identity check found a warning
+constexpr int kBookUnreadable = 65;    // addressbook import: the book cannot be read (EX_DATAERR)
 constexpr int kCannotOpen = 66;        // write, fleet: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
 constexpr int kUnusableTable = 65;     // fleet: the table or the log cannot be used (EX_DATAERR)
