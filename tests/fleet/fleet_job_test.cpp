@@ -262,6 +262,26 @@ TEST_F(FleetJobOverPty, FaultsOnOneRadioDoNotStopTheOthers) {
     EXPECT_EQ(failed->differences, Radio(0).differences[0]);
 }
 
+TEST_F(FleetJobOverPty, APortThatIsGoneIsTakenOutAndThePortsAfterItGoOn) {
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
+    // Unplugged before the job: no device answers to the port.
+    const int gone = kFirstPort + 8;
+    m_ports.push_back({"COM" + std::to_string(gone), gone, &m_serial});
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
+    ASSERT_NO_FATAL_FAILURE(Run());
+
+    EXPECT_EQ(Radio(1).state, clsFleetRadioState::kFailed);
+    EXPECT_EQ(Radio(1).code, CloneResult::kPortOpen);
+    EXPECT_EQ(Radio(1).key, "") << "a port that read nothing takes no row";
+    EXPECT_EQ(Radio(1).backup, "");
+    for (const size_t i : {0u, 2u})
+        EXPECT_EQ(Radio(i).state, clsFleetRadioState::kVerified) << i;
+    // The rows go to the radios read, in the order of their ports.
+    EXPECT_EQ(Radio(0).key, kKeys[0]);
+    EXPECT_EQ(Radio(2).key, kKeys[1]);
+    EXPECT_FALSE(m_job.AllDone());
+}
+
 TEST_F(FleetJobOverPty, ALogThatCannotBeWrittenStopsTheJobBeforeTheNextRadio) {
     const std::filesystem::path logFolder = m_rig.documents / "logs";
     std::filesystem::create_directory(logFolder);
