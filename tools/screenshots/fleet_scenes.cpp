@@ -100,7 +100,7 @@ bool ShootFleet(const datShotContext& context) {
         << "key,mmsi\nboat-01,211234560\nboat-02,211234570\nboat-03,211234580\n"
            "boat-04,211234590\nboat-05,211234600\n";
     std::ofstream(ToCorePath(place.Path(QStringLiteral("wrong.csv"))))
-        << "key,mmsi\nboat-01,211234560\nboat-02,21123457\nboat-02,211234560\n";
+        << "key,mmsi\nboat-01,211234560\nboat-02,21123457\nboat-02,211234560\nboat-04,002111234\n";
     std::vector<std::unique_ptr<FleetRadio>> radios;
     const QStringList none;
     radios.push_back(std::make_unique<FleetRadio>(kFirstFleetPort,

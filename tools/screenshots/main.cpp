@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
     saved &= ShootCellWindows(context);
     saved &= ShootIdentityWindows(context);
     saved &= ShootFleet(context);
+    // The scenes edited the document: the pictures end without a question about saving it, which
+    // nobody would answer.
+    window.Program().Main().MarkSaved();
     window.close();
     return saved ? 0 : 1;
 }
