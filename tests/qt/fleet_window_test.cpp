@@ -196,6 +196,8 @@ TEST_F(FleetWindowTest, ATableThatCannotBeProgrammedListsItsProblemsAndTouchesNo
         EXPECT_FALSE(dialog.Job().IsRunning());
         EXPECT_TRUE(dialog.Problems()->isVisible());
         EXPECT_FALSE(dialog.RadioList()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Problems())
+            << "the keyboard and a screen reader go on to what is wrong";
         const QString problems = dialog.Problems()->toPlainText();
         EXPECT_TRUE(problems.contains(QStringLiteral("line 2 (boat-01)")))
             << problems.toStdString();

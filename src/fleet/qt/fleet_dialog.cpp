@@ -166,7 +166,7 @@ cuiQtFleetDialog::cuiQtFleetDialog(const Links& links, const QFont& font, QWidge
     for (const std::string& caption : FleetColumnTexts(gtex))
         captions << FromCoreText(caption);
     m_radios->setHeaderLabels(captions);
-    m_radios->setAccessibleName(radiosCaption->text());
+    m_radios->setAccessibleName(WithoutAccessKeys(radiosCaption->text()));
     m_radios->setRootIsDecorated(false);
     m_radios->setUniformRowHeights(true);
     m_radios->setAlternatingRowColors(true);
@@ -242,6 +242,8 @@ void cuiQtFleetDialog::Start() {
                       ToCorePath(m_table->text().trimmed()), ToCorePath(m_log->text().trimmed()));
     if (!setup.Ok()) {
         ShowProblems(setup.lines);
+        // From Start, the keyboard and a screen reader go on to what is wrong.
+        m_problems->setFocus();
         return;
     }
     std::vector<datFleetPortSpec> ports;
