@@ -34,6 +34,8 @@ public:
     void NormaliseImage(cmcEeprom& image, int32_t mode) override;
     // In maker mode the maker caution is asked first.
     bool MayWriteRadio() override;
+    // The channel banks the image carries decide the channel pages.
+    bool AltersPages(const datStepTurn& turn) override;
     // Typing the access word enters maker mode.
     void OnAboutKey(char c) override;
 

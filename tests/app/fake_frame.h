@@ -84,6 +84,14 @@ public:
     std::optional<datCellBinding> CursorCell() override { return cursor; }
     void MoveCursorTo(const datCellBinding& cell) override { movedTo = cell; }
     bool CanPrint() override { return true; }
+    std::optional<datCellWords> CellWords(const datCellBinding& cell) override {
+        datCellWords found = words;
+        found.row = std::to_string(cell.index + 1);
+        return found;
+    }
+
+    // The words of every cell: the row is its index counted from 1.
+    datCellWords words{opening.name, "Page", "", "Column"};
 };
 
 // The main window: it hands out fake trees and pages and keeps what it was told to show.
@@ -97,6 +105,7 @@ public:
     std::vector<std::string> modePanels;
     std::vector<std::string> sheetDialogs;
     int32_t statusRepaints = 0;
+    int32_t historyChanges = 0;
 
     std::unique_ptr<cuiPageTree> CreateTree() override {
         auto created = std::make_unique<FakeTree>();
@@ -115,7 +124,12 @@ public:
     void SetCaption(const std::string& text) override { caption = text; }
     void RepaintStatusBar() override { ++statusRepaints; }
     void AddModePanel(const std::string& modeText) override { modePanels.push_back(modeText); }
+    void EditHistoryChanged() override { ++historyChanges; }
     void ShowAbout() override {}
+    bool AskRestore(const datRestoreQuestion& question) override {
+        restoreQuestions.push_back(question);
+        return restoreAnswer;
+    }
     void ShowSheetDialog(const std::string& sheetKey, const std::string&) override {
         sheetDialogs.push_back(sheetKey);
     }
@@ -129,6 +143,8 @@ public:
         windowCommands.push_back(command);
     }
 
+    std::vector<datRestoreQuestion> restoreQuestions;
+    bool restoreAnswer = true;
     std::vector<datChangeList> changeLists;
     bool acceptChangeList = false;
     std::vector<clsHostCommand> windowCommands;

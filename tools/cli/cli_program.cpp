@@ -13,6 +13,8 @@ cuiCliProgram::cuiCliProgram(const datCliSetup& setup)
     settings.reviewBeforeWrite = setup.review ? 1 : 0;
     settings.verifyAfterWrite = setup.verify ? 1 : 0;
     Main().SetAutomaticBackups(setup.backups);
+    // Each run is one command: nothing to undo, and no copy of unsaved changes is kept.
+    Main().KeepEditHistory(false);
     Main().Setup(nullptr, {m_host.ExecutablePath()});
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/fatal_box.h"
 #include "platform/qt/file_instance_lock.h"
 #include "platform/qt/qsettings_store.h"
+#include "platform/recovery_place.h"
 
 // ktv818x: the windowed program.
 namespace {
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     cmcQSettingsStore store;
     cmcFileInstanceLock lock;
     cuiQtHost host;
-    cuiQtWindowProgram program(store, lock, host);
+    cmcUserRecoveryPlace recovery;
+    cuiQtWindowProgram program(store, lock, host, &recovery);
     // A second instance ends silently; the first one is not told.
     if (!program.IsFirstInstance()) return 0;
     program.Start(arguments);

@@ -15,10 +15,11 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 #endif
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host)
+                                       cuiQtHost& host, const cmcRecoveryPlace* recovery)
     : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
     m_program = std::make_unique<indProgram>(
         datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock});
+    if (recovery != nullptr) m_program->Main().KeepRecoveryCopies(*recovery);
 }
 
 cuiQtWindowProgram::~cuiQtWindowProgram() {

@@ -10,6 +10,7 @@
 #include "platform/serial_line.h"
 
 class cmcInstanceLock;
+class cmcRecoveryPlace;
 class cmcSettingsStore;
 class cuiQtHost;
 class cuiQtMainWindow;
@@ -20,7 +21,10 @@ class indProgram;
 // program over a temporary store and a scripted desktop. A QApplication must exist.
 class cuiQtWindowProgram {
 public:
-    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host);
+    // recovery: where the first instance keeps its copy of unsaved changes (and finds the one an
+    // earlier run left); none keeps no copy.
+    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host,
+                       const cmcRecoveryPlace* recovery = nullptr);
     ~cuiQtWindowProgram();
     cuiQtWindowProgram(const cuiQtWindowProgram&) = delete;
     cuiQtWindowProgram& operator=(const cuiQtWindowProgram&) = delete;
