@@ -60,11 +60,13 @@ void cuiMain::FoldIntoNewestStep() {
 }
 
 void cuiMain::BeginEditStep() {
-    if (m_stepDepth++ > 0) return;
-    m_pendingLabel = {};
-    m_pendingReplaces = false;
-    // Whatever changed before the step began is not the step's.
-    FoldIntoNewestStep();
+    if (m_stepDepth == 0) {
+        // Whatever changed before the step began is not the step's.
+        FoldIntoNewestStep();
+        m_pendingLabel = {};
+        m_pendingReplaces = false;
+    }
+    ++m_stepDepth;
 }
 
 void cuiMain::EndEditStep(const datStepLabel& label, bool replacesDocument) {

@@ -398,6 +398,25 @@ TEST_F(EditCommandsTest, StepsMadeInsideAStepJoinIt) {
     EXPECT_FALSE(History().CanUndo());
 }
 
+TEST_F(EditCommandsTest, AStepTakesNothingThatChangedBeforeItBegan) {
+    Run(Request(CT_IntCh, CL_ChList_Comment, 48).Typed("FIRST"));
+    const std::vector<uint8_t> afterFirst = ImageBytes(Main().WorkingImage());
+    // A change that is no step of its own (as what saving normalises) ...
+    Main().WorkingImage().SetByte(0x2000, 0x5A);
+    const std::vector<uint8_t> beforeSecond = ImageBytes(Main().WorkingImage());
+    {
+        indEditStep step(Main(), "second");
+        Main().WorkingImage().SetByte(0x2001, 0x5B);
+    }
+    Main().Undo();
+    EXPECT_EQ(ImageBytes(Main().WorkingImage()), beforeSecond);
+    // ... goes with the step before.
+    Main().Undo();
+    EXPECT_NE(ImageBytes(Main().WorkingImage()), afterFirst);
+    Main().Redo();
+    EXPECT_EQ(ImageBytes(Main().WorkingImage()), beforeSecond);
+}
+
 TEST_F(EditCommandsTest, TheCommandLineKeepsNoHistory) {
     Main().KeepEditHistory(false);
     Run(Request(CT_IntCh, CL_ChList_Comment, 48).Typed("ONE"));
