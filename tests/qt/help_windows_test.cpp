@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <string>
 
-#include "support/fake_engine_host.h"
 #include "help/qt/help_browser.h"
 #include "help/qt/help_contents_window.h"
 #include "help/qt/help_popup.h"
@@ -19,6 +18,7 @@
 #include "model/channel_record.h"
 #include "overlay/cell_registry.h"
 #include "overlay/gtex.h"
+#include "support/fake_engine_host.h"
 #include "support/scripted_host.h"
 #include "support/test_paths.h"
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kRoot = "Software\\Orva\\KT-V818X";
+const std::string kStoreRoot = "Software\\Orva\\KT-V818X";
 
 class MemoryStoreRig {
 public:
@@ -71,18 +71,18 @@ TYPED_TEST(SettingsStoreContract, MissingKeysAndValuesAreMissing) {
     cmcSettingsStore& store = this->store();
     int32_t number = 5;
     std::string text = "x";
-    EXPECT_FALSE(store.HasKey(kRoot + "\\Global"));
-    EXPECT_EQ(store.ReadInt(kRoot + "\\Global", "BBT", number), cmcStoreRead::Missing);
-    EXPECT_EQ(store.ReadString(kRoot + "\\Global", "Current Directory", text),
+    EXPECT_FALSE(store.HasKey(kStoreRoot + "\\Global"));
+    EXPECT_EQ(store.ReadInt(kStoreRoot + "\\Global", "BBT", number), cmcStoreRead::Missing);
+    EXPECT_EQ(store.ReadString(kStoreRoot + "\\Global", "Current Directory", text),
               cmcStoreRead::Missing);
-    ASSERT_TRUE(store.WriteInt(kRoot + "\\Global", "ComPort", 3));
-    EXPECT_EQ(store.ReadInt(kRoot + "\\Global", "BBT", number), cmcStoreRead::Missing);
+    ASSERT_TRUE(store.WriteInt(kStoreRoot + "\\Global", "ComPort", 3));
+    EXPECT_EQ(store.ReadInt(kStoreRoot + "\\Global", "BBT", number), cmcStoreRead::Missing);
     EXPECT_EQ(number, 5);
     EXPECT_EQ(text, "x");
 }
 
 TYPED_TEST(SettingsStoreContract, ValuesComeBackExactlyAfterAFlush) {
-    const std::string global = kRoot + "\\Global";
+    const std::string global = kStoreRoot + "\\Global";
     const int32_t numbers[] = {0, -1, 753951, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max()};
     const std::string texts[] = {"",
@@ -114,7 +114,7 @@ TYPED_TEST(SettingsStoreContract, ValuesComeBackExactlyAfterAFlush) {
 }
 
 TYPED_TEST(SettingsStoreContract, ATextIsNoInteger) {
-    const std::string global = kRoot + "\\Global";
+    const std::string global = kStoreRoot + "\\Global";
     ASSERT_TRUE(this->store().WriteString(global, "ComPort", "COM3"));
     ASSERT_TRUE(this->store().WriteString(global, "Huge", "99999999999"));
     ASSERT_TRUE(this->store().Flush());
@@ -126,15 +126,15 @@ TYPED_TEST(SettingsStoreContract, ATextIsNoInteger) {
 
 TYPED_TEST(SettingsStoreContract, KeysExistWithWhatIsBelowThemAndGoWithIt) {
     cmcSettingsStore& store = this->store();
-    const std::string display = kRoot + "\\Display";
+    const std::string display = kStoreRoot + "\\Display";
     const std::string intCh = display + "\\IntCh\\colwidth";
     const std::string dsc = display + "\\DscCh\\colwidth";
     ASSERT_TRUE(store.WriteInt(intCh, "0", 64));
     ASSERT_TRUE(store.WriteInt(dsc, "0", 80));
-    ASSERT_TRUE(store.WriteInt(kRoot + "\\Setup", "ModelType", 3));
+    ASSERT_TRUE(store.WriteInt(kStoreRoot + "\\Setup", "ModelType", 3));
     // A sibling whose name runs on past "Display" sorts between it and its subkeys.
     ASSERT_TRUE(store.WriteInt(display + " Old", "0", 1));
-    EXPECT_TRUE(store.HasKey(kRoot));
+    EXPECT_TRUE(store.HasKey(kStoreRoot));
     EXPECT_TRUE(store.HasKey(display));
     EXPECT_TRUE(store.HasKey(display + "\\IntCh"));
     EXPECT_TRUE(store.HasKey(intCh));
@@ -150,7 +150,7 @@ TYPED_TEST(SettingsStoreContract, KeysExistWithWhatIsBelowThemAndGoWithIt) {
     EXPECT_EQ(this->store().ReadInt(intCh, "0", number), cmcStoreRead::Missing);
     EXPECT_EQ(this->store().ReadInt(dsc, "0", number), cmcStoreRead::Ok);
     EXPECT_EQ(number, 80);
-    EXPECT_EQ(this->store().ReadInt(kRoot + "\\Setup", "ModelType", number), cmcStoreRead::Ok);
+    EXPECT_EQ(this->store().ReadInt(kStoreRoot + "\\Setup", "ModelType", number), cmcStoreRead::Ok);
     EXPECT_EQ(number, 3);
 }
 

@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/desktop_host.h"
-#include "app/qt/window_program.h"
+#include "app/qt/window_main.h"
 #include "platform/qt/fatal_box.h"
-#include "platform/qt/file_instance_lock.h"
-#include "platform/qt/qsettings_store.h"
-#include "platform/recovery_place.h"
 
 // ktv818x: the windowed program.
 namespace {
@@ -35,15 +31,5 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFatalBox();
-    const std::vector<std::string> arguments(argv, argv + argc);
-
-    cmcQSettingsStore store;
-    cmcFileInstanceLock lock;
-    cuiQtHost host;
-    cmcUserRecoveryPlace recovery;
-    cuiQtWindowProgram program(store, lock, host, &recovery);
-    // A second instance ends silently; the first one is not told.
-    if (!program.IsFirstInstance()) return 0;
-    program.Start(arguments);
-    return application.exec();
+    return RunWindowProgram(std::vector<std::string>(argv, argv + argc));
 }

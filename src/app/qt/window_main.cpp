@@ -1,0 +1,23 @@
+#include "app/qt/window_main.h"
+
+#include <QApplication>
+
+#include "app/qt/desktop_host.h"
+#include "app/qt/window_program.h"
+#include "platform/qt/file_instance_lock.h"
+#include "platform/qt/qsettings_store.h"
+#include "platform/recovery_place.h"
+
+int RunWindowProgram(const std::vector<std::string>& arguments, const datWindowScript& script) {
+    cmcQSettingsStore store;
+    cmcFileInstanceLock lock;
+    cuiQtHost host;
+    cmcUserRecoveryPlace recovery;
+    cuiQtWindowProgram program(store, lock, host, &recovery);
+    // A second instance ends silently; the first one is not told.
+    if (!program.IsFirstInstance()) return 0;
+    if (script.beforeStart) script.beforeStart(program);
+    program.Start(arguments);
+    if (script.afterStart) script.afterStart(program);
+    return QApplication::exec();
+}
