@@ -5,19 +5,12 @@
 #include <string>
 
 #include "app/page_tree.h"
+#include "app/restore_question.h"
 #include "app/sheet_view.h"
 #include "app/write_safety.h"
 #include "model/engine_host.h"
 
 struct clsCellCall;
-
-// The question whether to restore unsaved changes kept from an earlier run: every text composed.
-struct datRestoreQuestion {
-    std::string caption;
-    std::string text;
-    std::string restore;  // the buttons
-    std::string discard;
-};
 
 // The main window as the main controller uses it: it makes the page tree and the pages, shows
 // the caption, the status bar and the dialogs, and carries out the commands that are the window's

@@ -3,7 +3,6 @@
 // and its timing are the keeper's (recovery_keeper.h); here the controller decides what the copy
 // holds, whether it may be offered and what Restore does.
 
-#include "app/backups.h"
 #include "app/edit_step.h"
 #include "app/edit_step_names.h"
 #include "app/environ.h"
@@ -19,10 +18,6 @@
 
 namespace {
 
-constexpr const char* kAppTitleKey = "GI_Sys_AppTitle";
-constexpr const char* kOfferKey = "GI_Mess_Recovery_Offer";
-constexpr const char* kButtonsKey = "GI_Mess_Recovery_Buttons";  // Restore, Discard
-constexpr const char* kUntitledKey = "GI_Mess_Recovery_Untitled";
 constexpr const char* kUnusableKey = "GI_Mess_Recovery_Unusable";
 constexpr const char* kStuckKey = "GI_Mess_Recovery_Stuck";
 constexpr const char* kFaultsKey = "GI_Mess_Recovery_Faults";
@@ -90,16 +85,8 @@ void cuiMain::OfferRecovery() {
         return;
     }
 
-    datRestoreQuestion question;
-    question.caption = m_gtex.GetFirstLine(kAppTitleKey);
-    const std::string document =
-        copy.path.empty() ? m_gtex.GetFirstLine(kUntitledKey) : FileNameOf(copy.path);
-    const std::string time =
-        BackupLocalTimeText(copy.seconds, m_recoveryPlace->UtcOffsetAt(copy.seconds));
-    question.text = FillPlaceholders(GetMultiLineText(m_gtex, kOfferKey),
-                                     {{"{document}", document}, {"{time}", time}});
-    question.restore = m_gtex.GetLine(kButtonsKey, 0);
-    question.discard = m_gtex.GetLine(kButtonsKey, 1);
+    const datRestoreQuestion question = ComposeRestoreQuestion(
+        m_gtex, copy.path, copy.seconds, m_recoveryPlace->UtcOffsetAt(copy.seconds));
     if (m_frame->AskRestore(question)) {
         RestoreRecoveryCopy(copy);
     } else {

@@ -4,6 +4,7 @@
 
 class QWidget;
 class cuiQtMainWindow;
+class indProgram;
 
 // What every group of pictures shares: the folder, the main window, and the two helpers.
 struct datShotContext {
@@ -24,3 +25,6 @@ bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
+// a copy of unsaved changes.
+bool ShootEditHistory(const datShotContext& context, indProgram& program);
