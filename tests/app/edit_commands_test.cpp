@@ -120,13 +120,8 @@ protected:
     // A clone file of the template of modelType with change applied.
     std::string WriteCloneFile(const std::string& name, int32_t modelType,
                                const std::function<void(cmcEeprom&)>& change = nullptr) {
-        cmcEeprom image;
-        image.Assign(Main().TemplateImage());
-        image.SetByte(kModelTypeAddress, static_cast<uint8_t>(modelType));
-        if (change) change(image);
-        const std::string path = (m_rig.documents / name).string();
-        EXPECT_EQ(SaveModelCloneFile(path, image), CloneFileResult::kOk);
-        return path;
+        return SaveModelVariant(Main().TemplateImage(), (m_rig.documents / name).string(),
+                                modelType, change);
     }
 
     ManualScheduler m_scheduler;
