@@ -3,6 +3,8 @@
 // was: a file is read into an image of its own and adopted only when every check has passed.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/edit_step.h"
 #include "app/edit_step_names.h"
@@ -81,13 +83,17 @@ bool cuiMain::NewDocument() {
     return true;
 }
 
-bool cuiMain::OpenDocument() {
-    m_events.Send(cmcEvCode::EndEditing, 0, 0);
+datFileDialog cuiMain::CloneFileDialog() const {
     datFileDialog dialog;
     dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
     dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
     dialog.initialFolder = m_workingDirectory;
-    const std::string path = m_host.AskOpenPath(dialog);
+    return dialog;
+}
+
+bool cuiMain::OpenDocument() {
+    m_events.Send(cmcEvCode::EndEditing, 0, 0);
+    const std::string path = m_host.AskOpenPath(CloneFileDialog());
     return !path.empty() && OpenPath(path);
 }
 
@@ -136,6 +142,23 @@ bool cuiMain::OpenPath(const std::string& path) {
     return true;
 }
 
+bool cuiMain::ReopenLastDocument() {
+    // Unsaved changes restored at the start stay: the last document opens only over a new one.
+    if (IsModified()) return false;
+    const datSettings& settings = m_environ.Settings();
+    std::error_code error;
+    if (settings.reopenLastDocument == 0 || settings.lastDocument.empty() ||
+        !std::filesystem::exists(settings.lastDocument, error)) {
+        return false;
+    }
+    const std::string page = settings.lastPage;
+    if (!OpenPath(settings.lastDocument)) return false;
+    // The tree selects the page's node (when the document's tree has one), and the tick opens
+    // the page of the node selected.
+    if (!page.empty()) m_events.SendText(cmcEvCode::SelectTreeSheet, 0, 0, page);
+    return true;
+}
+
 bool cuiMain::OpenAsUntitled(const std::string& path) {
     if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
     cmcEeprom loaded;
@@ -159,10 +182,7 @@ bool cuiMain::SaveDocument() {
 }
 
 bool cuiMain::SaveAsDocument() {
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
+    datFileDialog dialog = CloneFileDialog();
     dialog.proposedName = FileNameOf(GetDocumentPath());
     const std::string path = m_host.AskSavePath(dialog);
     return !path.empty() && SavePath(path);

@@ -133,6 +133,8 @@ public:
     // Yes without asking. A save that fails or is cancelled answers Cancel.
     cmcMessageAnswer ConfirmSaveChanges(bool another);
     bool NewDocument();
+    // The file dialog of clone files, in the working directory.
+    datFileDialog CloneFileDialog() const;
     bool OpenDocument();
     bool OpenPath(const std::string& path);
     // Opens a clone file (a backup) as a new, untitled and changed document: the file is not
@@ -141,6 +143,14 @@ public:
     bool SaveDocument();
     bool SaveAsDocument();
     bool SavePath(const std::string& path);
+    // Reads a clone file into loaded and checks it as Open does; false after the file error was
+    // shown.
+    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
+    // At start, with the setting on: the document open at the last exit, on the page then in
+    // view. A document that is gone leaves the start untitled without a word; one that no longer
+    // loads says why, as Open does; unsaved changes restored at the start keep their document.
+    // Answers whether it was opened.
+    bool ReopenLastDocument();
 
     // The edit history: undo and redo, one step per user action (edit_history.h). An engine
     // request (a key, a committed edit, a dialog's choice, a popup row command) that changes the
@@ -221,9 +231,6 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
-    // Reads a clone file into loaded and checks it as Open does; false after the file error was
-    // shown.
-    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
     // Whether a step that wrote these bytes may have changed the set of pages (event 27).

@@ -30,11 +30,12 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,  // argument: the cell's label
-    OpenSheet,    // text: sheet name
-    ShowBackups,  // the list of automatic backups
-    Undo,         // the newest step of the edit history is undone
-    Redo,         // the step undone last is done again
+    ContextHelp,     // argument: the cell's label
+    OpenSheet,       // text: sheet name
+    ShowBackups,     // the list of automatic backups
+    SimulatedRadio,  // the dialog that starts a simulated radio for this run
+    Undo,            // the newest step of the edit history is undone
+    Redo,            // the step undone last is done again
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

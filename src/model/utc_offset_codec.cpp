@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kLongestUtcOffset = 5;  // "hh:mm"
+constexpr size_t kLongestEntry = 5;  // "hh:mm"
 
 int32_t ReadNumber(const std::string& digits) {
     return digits.empty() ? 0 : static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
@@ -25,7 +25,7 @@ std::optional<int32_t> ParseUtcOffset(const std::string& input) {
     for (const char c : kept) {
         if (IsAsciiDigit(c) || c == ':') rest += c;
     }
-    if (rest.size() > kLongestUtcOffset) return std::nullopt;
+    if (rest.size() > kLongestEntry) return std::nullopt;
     const size_t colon = rest.find(':');
     // A second colon makes the entry ambiguous; it is refused like any other bad offset.
     if (colon != std::string::npos && rest.find(':', colon + 1) != std::string::npos) {

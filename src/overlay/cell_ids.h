@@ -360,6 +360,8 @@
     X(CL_Menu_File_Backups)            /* 327 */ \
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
     X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
+    X(CL_Menu_View_ReopenLast)                   \
+    X(CL_Help_SimulatedRadio)                    \
     X(CL_Menu_Edit_Undo)                         \
     X(CL_Menu_Edit_Redo)
 

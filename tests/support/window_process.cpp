@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/process_arguments.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -21,19 +22,13 @@ WindowProcess::WindowProcess(const std::vector<std::string>& arguments,
     : m_logPath(logFolder / "window-child.log") {
     std::vector<std::string> words = {BinPath("ktv818x-window-child").string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = NullEndedPointers(words);
     // The given variables come first: the first of two of one name is the one a program sees.
     std::vector<std::string> variables = environment;
     variables.push_back("QT_QPA_PLATFORM=offscreen");
     for (char** entry = environ; *entry != nullptr; ++entry)
         variables.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = NullEndedPointers(variables);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
