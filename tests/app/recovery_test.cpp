@@ -32,12 +32,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-datRecoveryCopy SampleCopy() {
+// A copy of an image of size bytes (the whole radio's by default).
+datRecoveryCopy SampleCopy(size_t size = kImageSize) {
     datRecoveryCopy copy;
     copy.path = "/home/skipper/boat.icf";
     copy.modelType = 7;
     copy.seconds = 1796998985;
-    copy.image.resize(kImageSize);
+    copy.image.resize(size);
     for (size_t i = 0; i < copy.image.size(); ++i)
         copy.image[i] = static_cast<uint8_t>(i * 13 + 5);
     return copy;
@@ -64,8 +65,11 @@ TEST(RecoveryFile, ACopyReadsBackAsItWasWritten) {
     }
 }
 
+// The format does not depend on the image's size: a small one keeps these byte by byte tests short.
+constexpr size_t kSmallImage = 300;
+
 TEST(RecoveryFile, EveryShortenedCopyIsCutShort) {
-    const std::string bytes = RecoveryFileBytes(SampleCopy());
+    const std::string bytes = RecoveryFileBytes(SampleCopy(kSmallImage));
     for (size_t length = 0; length < bytes.size(); ++length) {
         datRecoveryCopy read;
         ASSERT_EQ(ReadRecoveryFile(std::string_view(bytes).substr(0, length), read),
@@ -75,7 +79,7 @@ TEST(RecoveryFile, EveryShortenedCopyIsCutShort) {
 }
 
 TEST(RecoveryFile, EveryChangedByteIsFound) {
-    const std::string bytes = RecoveryFileBytes(SampleCopy());
+    const std::string bytes = RecoveryFileBytes(SampleCopy(kSmallImage));
     for (size_t at = 0; at < bytes.size(); ++at) {
         std::string changed = bytes;
         changed[at] = static_cast<char>(changed[at] ^ 0x10);
