@@ -30,12 +30,13 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,     // argument: the cell's label
-    OpenSheet,       // text: sheet name
-    ShowBackups,     // the list of automatic backups
-    SimulatedRadio,  // the dialog that starts a simulated radio for this run
-    Undo,            // the newest step of the edit history is undone
-    Redo,            // the step undone last is done again
+    ContextHelp,      // argument: the cell's label
+    OpenSheet,        // text: sheet name
+    ShowBackups,      // the list of automatic backups
+    SimulatedRadio,   // the dialog that starts a simulated radio for this run
+    CheckConnection,  // the connection check of the port, in a dialog
+    Undo,             // the newest step of the edit history is undone
+    Redo,             // the step undone last is done again
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

@@ -27,6 +27,9 @@ bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
+// port whose adapter is not plugged in.
+bool ShootConnectionCheck(const datShotContext& context);
 // The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
 // a copy of unsaved changes.
 bool ShootEditHistory(const datShotContext& context, indProgram& program);

@@ -13,7 +13,7 @@ int RunWindowProgram(const std::vector<std::string>& arguments, const datWindowS
     cmcFileInstanceLock lock;
     cuiQtHost host;
     cmcUserRecoveryPlace recovery;
-    cuiQtWindowProgram program(store, lock, host, &recovery);
+    cuiQtWindowProgram program(store, lock, host, nullptr, &recovery);
     // A second instance ends silently; the first one is not told.
     if (!program.IsFirstInstance()) return 0;
     if (script.beforeStart) script.beforeStart(program);
