@@ -14,7 +14,8 @@ struct datWindowScript {
 };
 
 // The windowed program from its start to its end over the system's services: the user's settings,
-// the instance lock, the desktop and the user's data folder for the copy of unsaved changes. A
+// the instance lock, the desktop, the user's data folder for the copy of unsaved changes and the
+// signals that ask a program to end. A
 // QApplication must exist; arguments are the command line, the program's path first. A second
 // instance ends at once with 0; the first runs the event loop until the window closes and
 // answers its exit status.
