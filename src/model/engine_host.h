@@ -35,6 +35,7 @@ enum class clsHostCommand : int32_t {
     ShowBackups,      // the list of automatic backups
     SimulatedRadio,   // the dialog that starts a simulated radio for this run
     CheckConnection,  // the connection check of the port, in a dialog
+    FitWindow,        // the main window takes the size that shows the page in view whole
     Undo,             // the newest step of the edit history is undone
     Redo,             // the step undone last is done again
 };

@@ -364,6 +364,7 @@
     X(CL_Help_SimulatedRadio)                    \
     X(CL_Menu_Port_CheckConnection)              \
     X(CL_Menu_Port_WireLog)                      \
+    X(CL_Menu_View_FitWindow)                    \
     X(CL_Menu_Edit_Undo)                         \
     X(CL_Menu_Edit_Redo)
 
