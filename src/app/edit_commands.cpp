@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/edit_step_names.h"
+#include "app/environ.h"
 #include "app/main_controller.h"
 #include "app/recovery_keeper.h"
 #include "base/event_manager.h"
@@ -146,6 +147,7 @@ void cuiMain::TurnStep(bool back) {
     }
     ScheduleWarningCheck();
     DocumentChanged();
+    StepTurned();
 }
 
 void cuiMain::AdoptHistoryDocument(const datHistoryDocument& document) {
@@ -154,6 +156,7 @@ void cuiMain::AdoptHistoryDocument(const datHistoryDocument& document) {
     m_unsaved = document.unsaved;
     m_saved.SetSize(static_cast<int32_t>(document.saved.size()));
     m_saved.WriteBlock(0, document.saved.data(), static_cast<int32_t>(document.saved.size()));
+    DocumentReplaced();
     // As after opening a file: the tick opens a page on the document.
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);

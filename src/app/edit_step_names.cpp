@@ -17,6 +17,7 @@ constexpr int32_t kPageRowLine = 2;   // {page}, {row}
 constexpr int32_t kOneRowLine = 3;    // {page}, {command} 1 row
 constexpr int32_t kRowsLine = 4;      // {page}, {command} {count} rows
 constexpr int32_t kUnplacedLine = 11;
+constexpr int32_t kBookImportLine = 12;
 
 bool IsSectionEnd(const std::string& line) {
     return !line.empty() && line[0] == '#';
@@ -66,4 +67,8 @@ std::string DocumentStepName(cmcGTex& gtex, clsDocumentStep step, const std::str
 
 std::string UnplacedStepName(cmcGTex& gtex) {
     return gtex.GetLine(kStepKey, kUnplacedLine);
+}
+
+std::string BookImportStepName(cmcGTex& gtex) {
+    return gtex.GetLine(kStepKey, kBookImportLine);
 }

@@ -30,3 +30,5 @@ std::string RowCommandStepName(cmcGTex& gtex, const datCellWords& words, int32_t
 std::string DocumentStepName(cmcGTex& gtex, clsDocumentStep step, const std::string& argument = "");
 // A change the program cannot place on a page.
 std::string UnplacedStepName(cmcGTex& gtex);
+// An address book imported into the DSC individual IDs.
+std::string BookImportStepName(cmcGTex& gtex);

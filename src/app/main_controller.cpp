@@ -179,6 +179,7 @@ void cuiMain::ChangeModel(int32_t modelType, bool ask) {
         m_working.Assign(m_template);
         MarkSaved();
         SetDocumentPath("");
+        DocumentReplaced();
     }
     BuildTree();
 }
@@ -194,6 +195,7 @@ void cuiMain::OpenSheet(const std::string& name) {
     if (!m_sheet) return;
     m_sheetName = name;
     m_sheet->Show();
+    SheetOpened();
     if (m_gridHadFocus) {
         if (m_sheet->IsGridEnabled()) {
             m_sheet->FocusGrid();

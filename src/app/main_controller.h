@@ -92,6 +92,14 @@ public:
     virtual bool MayWriteRadio();
     // A character typed in the About box.
     virtual void OnAboutKey(char c);
+    // The working image became another document: new, opened, read from a radio, the template
+    // of another model type, a restored recovery copy, or the document an undone or redone step
+    // brings back.
+    virtual void DocumentReplaced() {}
+    // A page was opened and shown; its grid cursor stands on its first cell.
+    virtual void SheetOpened() {}
+    // Undo or Redo changed the working image and put the cursor on the cell the step changed.
+    virtual void StepTurned() {}
 
     // The model type: the settings value, 0-15 once Setup ran.
     int32_t ModelType() const;
@@ -244,6 +252,9 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
+    // A file dialog in the working directory with the default extension and the filter of lines
+    // 0 and 1 of the overlay section key.
+    datFileDialog FileDialog(const std::string& key) const;
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
     // Whether a step that wrote these bytes may have changed the set of pages (event 27).

@@ -104,6 +104,7 @@ void cuiMain::RestoreRecoveryCopy(const datRecoveryCopy& copy) {
         if (!copy.path.empty()) m_workingDirectory = FolderOf(copy.path);
         SetDocumentPath(copy.path);
         MarkModified();
+        DocumentReplaced();
     }
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);

@@ -365,6 +365,9 @@
     X(CL_Menu_Port_CheckConnection)              \
     X(CL_Menu_Port_WireLog)                      \
     X(CL_Menu_View_FitWindow)                    \
+    X(CL_Menu_File_ImportAddressBook)            \
+    X(CL_Menu_File_ExportAddressBook)            \
+    X(CL_Menu_Clone_CheckIdentities)             \
     X(CL_Menu_Edit_Undo)                         \
     X(CL_Menu_Edit_Redo)
 

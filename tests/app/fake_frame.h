@@ -8,7 +8,8 @@
 #include "app/frame.h"
 
 // A page tree as a list of nodes below the first one, each with its sheet and group (-1 for
-// none); a fresh tree holds every page of the overlay's tree that the controller adjusts.
+// none); a fresh tree holds every page of the overlay's tree that the controller adjusts, and the
+// DSC individual IDs that the address book's import changes.
 class FakeTree : public cuiPageTree {
 public:
     struct Node {
@@ -22,6 +23,7 @@ public:
             {"GI_Sheet_CanCh", clsTreeGroup::kCanada},
             {"GI_Sheet_WxCh", clsTreeGroup::kWeather},
             {"GI_Sheet_Common", -1},
+            {"GI_Sheet_DscIndId", -1},
             {"GI_Sheet_ClassA", clsTreeGroup::kNotClassA},
             {"GI_Sheet_ClassB", clsTreeGroup::kNotClassB},
             {"GI_Sheet_Maker", clsTreeGroup::kMaker},
@@ -139,6 +141,14 @@ public:
         changeLists.push_back(list);
         return acceptChangeList;
     }
+    // Takes choiceToTake (when it is not the first), then answers it, or -1 unless
+    // acceptChangeList.
+    int32_t ShowChoiceList(const datChangeList& list,
+                           const std::function<datChangeList(int32_t)>& rechoose) override {
+        changeLists.push_back(list);
+        if (choiceToTake != list.choice) changeLists.push_back(rechoose(choiceToTake));
+        return acceptChangeList ? choiceToTake : -1;
+    }
     void RunWindowCommand(clsHostCommand command, int32_t, const std::string&) override {
         windowCommands.push_back(command);
     }
@@ -147,5 +157,6 @@ public:
     bool restoreAnswer = true;
     std::vector<datChangeList> changeLists;
     bool acceptChangeList = false;
+    int32_t choiceToTake = 0;
     std::vector<clsHostCommand> windowCommands;
 };
