@@ -236,6 +236,20 @@ TEST_F(IdentityCheckTest, TheStatusBarTellsTheCurrentIdCellsIdentityAndTakesOnly
     EXPECT_EQ(Main().MessageText(), "");
 }
 
+TEST_F(IdentityCheckTest, UndoAndRedoTellTheIdentityTheCurrentCellHoldsThen) {
+    Main().OpenSheet("GI_Sheet_DscIndId");
+    ASSERT_NE(m_frame.sheet, nullptr);
+    m_frame.sheet->cursor = datCellBinding{CT_DscIndId, CL_DscIndId_Id, 0};
+    Main().ApplyAddressBook({{2, "BOAT", "211234560", "", true}}, clsBookMode::kFillEmpty);
+    const std::string note = Main().CellNote(CT_DscIndId, CL_DscIndId_Id, 0);
+    ASSERT_FALSE(note.empty());
+    EXPECT_EQ(Main().MessageText(), note);
+    Main().Undo();
+    EXPECT_EQ(Main().MessageText(), "");
+    Main().Redo();
+    EXPECT_EQ(Main().MessageText(), note);
+}
+
 TEST_F(IdentityCheckTest, WithoutItsTableOfCountriesTheProgramSaysNothingOfCountries) {
     // A program folder without the table's file: the table is read on first use.
     m_rig.host.executablePath = (m_rig.documents / "ktv818x").string();
