@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <algorithm>
 #include <cstdio>
 
 #include "app/program.h"
@@ -25,8 +24,9 @@ namespace {
 bool SaveMenuOverWindow(const datShotContext& context, const QMenu& menu, const QString& name) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return false;
+    // From the window's corner to a little beyond the menu's right and bottom edges.
     const QRect area = context.window.frameGeometry().united(menu.frameGeometry());
-    const QRect shown(area.topLeft(), QSize(std::min(area.width(), 700),
+    const QRect shown(area.topLeft(), QSize(menu.frameGeometry().right() - area.left() + 20,
                                             menu.frameGeometry().bottom() - area.top() + 20));
     const QPixmap picture =
         screen->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height());
