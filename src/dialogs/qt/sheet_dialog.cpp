@@ -89,7 +89,8 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     const clsSheetDialogLayout layout = LayOutSheetDialog(sheet.width, sheet.height, button);
     outer->setGeometry(QRectOf(layout.panel));
     inner->setGeometry(layout.sheet.left - kSheetPanelBevel, layout.sheet.top - kSheetPanelBevel,
-                       layout.sheet.width + 2 * kSheetPanelBevel, layout.sheet.height + 2 * kSheetPanelBevel);
+                       layout.sheet.width + 2 * kSheetPanelBevel,
+                       layout.sheet.height + 2 * kSheetPanelBevel);
     grid.setGeometry(QRectOf(layout.sheet));
     grid.raise();
     m_button->setGeometry(QRectOf(layout.button));
