@@ -1,9 +1,9 @@
 #include "fleet/fleet_log.h"
 
 #include <array>
-#include <cctype>
 
 #include "base/csv_text.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
@@ -29,13 +29,6 @@ const LogColumn kColumns[] = {
     {"differences", &datFleetLogEntry::differences},
 };
 constexpr size_t kColumnCount = std::size(kColumns);
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // Which of the log's columns each field of the header is; kColumnCount for one it does not have.
 std::vector<size_t> HeaderColumns(const std::vector<std::string>& header) {

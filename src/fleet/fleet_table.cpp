@@ -1,22 +1,15 @@
 #include "fleet/fleet_table.h"
 
-#include <cctype>
 #include <optional>
 
 #include "base/csv_text.h"
+#include "platform/text_pieces.h"
 
 namespace {
 
 constexpr const char* kColumnNames[kFleetColumnCount] = {
     "key", "mmsi", "atis", "group1", "group2", "group3", "group4", "addressbook",
 };
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 std::optional<clsFleetColumn> ColumnNamed(std::string_view name) {
     const std::string lower = LowerAscii(name);

@@ -1,17 +1,11 @@
 #include "identity/csv_book.h"
 
-#include <cctype>
 #include <optional>
 
 #include "base/csv_text.h"
+#include "platform/text_pieces.h"
 
 namespace {
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 struct Columns {
     std::optional<size_t> name;
