@@ -176,14 +176,24 @@ datBookImport indMain::ApplyAddressBook(const std::vector<datBookEntry>& entries
 
 datBookImport indMain::PreviewAddressBook(const std::vector<datBookEntry>& entries,
                                           clsBookMode mode) {
-    // The import runs on the document itself, through the engine as it will for real, and the
-    // image is put back as it was. The step it runs in ends on the image it began with, so the
-    // edit history keeps nothing of it.
+    cmcEeprom copy;
+    copy.Assign(m_working);
+    return ImportAddressBookInto(copy, entries, mode);
+}
+
+datBookImport indMain::ImportAddressBookInto(cmcEeprom& image,
+                                             const std::vector<datBookEntry>& entries,
+                                             clsBookMode mode) {
+    // The engine works on the document's image: the import runs there, through the engine as it
+    // does for real, and the document's own bytes are put back. The step it runs in ends on the
+    // image it began with, so the edit history keeps nothing of it.
     indEditStep step(*this);
-    cmcEeprom before;
-    before.Assign(m_working);
+    cmcEeprom document;
+    document.Assign(m_working);
+    m_working.Assign(image);
     datBookImport import = ImportAddressBook(entries, mode);
-    m_working.Assign(before);
+    image.Assign(m_working);
+    m_working.Assign(document);
     m_events.Post(cmcEvCode::RepaintAll, 0, 0);
     return import;
 }

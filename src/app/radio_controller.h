@@ -100,6 +100,11 @@ public:
     datBookImport ApplyAddressBook(const std::vector<datBookEntry>& entries, clsBookMode mode);
     // What importing the book would do, leaving the document as it is.
     datBookImport PreviewAddressBook(const std::vector<datBookEntry>& entries, clsBookMode mode);
+    // Imports the book into image, another image than the document's, through the engine as
+    // the user's import does; the document, its edit history and its modified mark stay as they
+    // were.
+    datBookImport ImportAddressBookInto(cmcEeprom& image, const std::vector<datBookEntry>& entries,
+                                        clsBookMode mode);
     // File > Export Address Book: the DSC individual IDs into a CSV or vCard file.
     void ExportAddressBookFile();
     // cuiCellNotes: an ID cell's identity, "211234560: ship station, Germany".

@@ -13,13 +13,6 @@ namespace {
 constexpr const char* kAppTitleKey = "GI_Sys_AppTitle";
 constexpr const char* kConfirmCancelWriteKey = "GI_Mess_Confirm_CancelWrite";
 
-int32_t RangeByteCount(const AddressRange* ranges) {
-    int32_t count = 0;
-    for (; !ranges->IsTerminator(); ++ranges)
-        count += ranges->last - ranges->first + 1;
-    return count;
-}
-
 }  // namespace
 
 indCloneMan::indCloneMan(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock,

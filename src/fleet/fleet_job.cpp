@@ -9,6 +9,9 @@
 #include "app/file_fault_text.h"
 #include "app/radio_controller.h"
 #include "fleet/fleet_texts.h"
+#include "identity/address_book.h"
+#include "identity/address_book_import.h"
+#include "identity/book_texts.h"
 #include "model/model_class.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
@@ -93,14 +96,68 @@ datFleetSetup indFleetJob::Prepare(const std::string& templatePath, const std::s
     // This model's radios have no DSC group IDs; those of class A have no ATIS either.
     m_plan =
         PlanFleet(m_table, m_log, {!IsModelClassA(m_template.modelType), false}, m_main.MidTable());
+    ImportBooks(tablePath);
     if (!m_plan.Ok()) {
         std::vector<std::string> lines;
-        for (const datFleetProblem& problem : m_plan.problems)
+        bool countries = false;
+        for (const datFleetProblem& problem : m_plan.problems) {
             lines.push_back(FleetProblemText(m_gtex, problem));
-        return Fault(clsFleetSetupFault::kProblems, std::move(lines));
+            countries = countries || problem.problem == clsFleetProblem::kNoCountries;
+        }
+        return Fault(countries ? clsFleetSetupFault::kCountries : clsFleetSetupFault::kProblems,
+                     std::move(lines));
     }
     m_prepared = true;
     return {};
+}
+
+void indFleetJob::ImportBooks(const std::string& tablePath) {
+    m_bookImages.clear();
+    m_bookImages.resize(m_table.rows.size());
+    const std::filesystem::path folder = std::filesystem::path(tablePath).parent_path();
+    for (const size_t i : m_plan.pending) {
+        const datFleetRow& row = m_table.rows[i];
+        if (row.addressBook.empty()) continue;
+        datFleetProblem problem;
+        problem.problem = clsFleetProblem::kBookUnreadable;
+        problem.line = row.line;
+        problem.key = row.key;
+        problem.book = row.addressBook;
+        const std::string path = (folder / row.addressBook).string();
+        std::string text;
+        datAddressBook book;
+        if (!ReadUserFile(m_gtex, path, text, problem.value)) {
+            m_plan.problems.push_back(problem);
+            continue;
+        }
+        if (const dst_BookRead read = ReadAddressBook(text, book); !read.Ok()) {
+            problem.value = row.addressBook + ": " + BookFaultText(m_gtex, read);
+            m_plan.problems.push_back(problem);
+            continue;
+        }
+        auto image = std::make_unique<cmcEeprom>();
+        image->Assign(m_template.image);
+        const datBookImport import =
+            m_main.ImportAddressBookInto(*image, book.entries, clsBookMode::kFillEmpty);
+        // A duplicate of what the template holds, or a name made to fit, is stored or known
+        // already; a line left out for good would leave the radio without a station its crew
+        // expects to call.
+        bool whole = true;
+        for (const datBookLine& line : import.lines) {
+            if (line.verdict != clsBookVerdict::kInvalid && line.verdict != clsBookVerdict::kNoRoom)
+                continue;
+            whole = false;
+            problem.problem = clsFleetProblem::kBookLine;
+            problem.otherLine = line.entry.line;
+            problem.value = BookLineDetails(m_gtex, line);
+            m_plan.problems.push_back(problem);
+        }
+        if (whole) m_bookImages[i] = std::move(image);
+    }
+}
+
+const cmcEeprom& indFleetJob::SourceOf(size_t row) const {
+    return row < m_bookImages.size() && m_bookImages[row] ? *m_bookImages[row] : m_template.image;
 }
 
 bool indFleetJob::Start(const std::vector<datFleetPortSpec>& ports, const datFleetOptions& options,
@@ -183,7 +240,7 @@ void indFleetJob::Give(indFleetPort& port) {
     }
     const auto row = static_cast<size_t>(choice.row);
     m_taken[row] = true;
-    port.Give(choice.row, m_table.rows[row].key, m_plan.identities[row]);
+    port.Give(choice.row, m_table.rows[row].key, m_plan.identities[row], SourceOf(row));
     if (m_options.confirmEach) return port.AwaitAnswer(true);
     port.Write();
 }

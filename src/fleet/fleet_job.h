@@ -20,10 +20,11 @@ class indMain;
 // Programming dialog both run it.
 //
 // Where to start reading: Prepare reads the template, the table and the log and checks the table
-// before any radio is touched; Start then reads the radio on every port (indFleetPort), gives
-// each radio read a row of the table in the order of the ports (ChooseFleetRow), lets the user
-// confirm it when asked to, and writes and verifies it. Every radio's verdict goes into the log,
-// which is the job's state: run again, the job leaves out the rows already verified.
+// (and imports each row's address book into a copy of the template) before any radio is touched;
+// Start then reads the radio on every port (indFleetPort), gives each radio read a row of the table
+// in the order of the ports (ChooseFleetRow), lets the user confirm it when asked to, and writes
+// and verifies it. Every radio's verdict goes into the log, which is the job's state: run again,
+// the job leaves out the rows already verified.
 //
 // Each port has its own clone driver on the program's timers; nothing blocks and there is no
 // thread, so the ports work side by side on the one thread as every clone of the program does.
@@ -31,11 +32,13 @@ class indMain;
 // Why a job cannot start; the lines say it for the user.
 enum class clsFleetSetupFault {
     kNone,
-    kTemplate,  // the template cannot be used (its file error was shown through the host)
-    kTable,     // the table cannot be read
-    kProblems,  // the table can be read, but rows of it cannot be programmed
-    kLog,       // the log cannot be read, or is not a job log
-    kLogWrite,  // the log cannot be written
+    kTemplate,   // the template cannot be used (its file error was shown through the host)
+    kTable,      // the table cannot be read
+    kProblems,   // the table can be read, but rows of it cannot be programmed
+    kCountries,  // as kProblems, and the program's table of countries is missing: no MMSI can be
+                 // checked until the program is mended
+    kLog,        // the log cannot be read, or is not a job log
+    kLogWrite,   // the log cannot be written
 };
 
 struct datFleetSetup {
@@ -99,6 +102,12 @@ private:
 
     // Gives rows to the radios read, in the order of the ports: a port waits while a port
     // before it is still reading.
+    // Imports the address book each row still to program names into a copy of the template,
+    // through the engine as the user's import does; a book or a line of it that cannot be
+    // imported is a problem of its row.
+    void ImportBooks(const std::string& tablePath);
+    // The memory the radio of a row gets: its book's image, or else the template's.
+    const cmcEeprom& SourceOf(size_t row) const;
     void GiveRows();
     void Give(indFleetPort& port);
     bool AppendLog(const datFleetRadio& radio, clsFleetVerdict verdict);
@@ -112,6 +121,7 @@ private:
     datFleetTemplate m_template;
     datFleetTable m_table;
     datFleetPlan m_plan;
+    std::vector<std::unique_ptr<cmcEeprom>> m_bookImages;  // per row of the table; none: no book
     std::vector<datFleetLogEntry> m_log;
     std::string m_logPath;
     bool m_prepared = false;

@@ -27,7 +27,7 @@ datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLog
                          std::string value = "",
                          const dst_IdentityClass& identity = dst_IdentityClass()) {
         plan.problems.push_back(
-            {problem, row.line, row.key, otherLine, std::move(value), identity});
+            {problem, row.line, row.key, otherLine, std::move(value), identity, ""});
     };
     const auto addForTable = [&](clsFleetProblem problem) {
         datFleetProblem found;
@@ -36,7 +36,6 @@ datFleetPlan PlanFleet(const datFleetTable& table, const std::vector<datFleetLog
     };
     if (table.HasGroups() && !model.hasGroupIds) addForTable(clsFleetProblem::kNoGroupIds);
     if (mids.IsEmpty()) addForTable(clsFleetProblem::kNoCountries);
-    if (table.Has(clsFleetColumn::kAddressBook)) addForTable(clsFleetProblem::kAddressBooks);
     const bool givesAtis = std::any_of(table.rows.begin(), table.rows.end(),
                                        [](const datFleetRow& row) { return !row.atis.empty(); });
     if (givesAtis && !model.hasAtis) addForTable(clsFleetProblem::kNoAtis);

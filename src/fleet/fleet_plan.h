@@ -19,22 +19,23 @@
 // and a radio may accept its MMSI only once.
 
 enum class clsFleetProblem : int32_t {
-    kNoKey,         // the row has no key
-    kKeyTwice,      // an earlier row has the same key (otherLine)
-    kNoMmsi,        // the row gives no MMSI
-    kBadMmsi,       // not nine digits (blanks and dashes between them are allowed)
-    kMmsiTwice,     // an earlier row has the same MMSI (otherLine)
-    kBadAtis,       // not ten digits
-    kAtisTwice,     // an earlier row has the same ATIS identity (otherLine)
-    kExtraFields,   // the row has more fields than the header names
-    kNoGroupIds,    // the table gives group IDs, which the template's model does not have
-    kLogOtherMmsi,  // the log has the row verified with another MMSI (value)
-    kNoAtis,        // the table gives ATIS identities, which the template's model does not have
-    kNotOwnMmsi,    // nine digits, but no radio's own MMSI (value; identity says what it is)
-    kMidUnknown,    // an own MMSI whose MID no country has (value, identity)
-    kNotAtis,       // ten digits that do not begin with 9 (value)
-    kNoCountries,   // the program's table of countries is missing: no MMSI can be checked
-    kAddressBooks,  // the table names address books, which a fleet job does not write
+    kNoKey,           // the row has no key
+    kKeyTwice,        // an earlier row has the same key (otherLine)
+    kNoMmsi,          // the row gives no MMSI
+    kBadMmsi,         // not nine digits (blanks and dashes between them are allowed)
+    kMmsiTwice,       // an earlier row has the same MMSI (otherLine)
+    kBadAtis,         // not ten digits
+    kAtisTwice,       // an earlier row has the same ATIS identity (otherLine)
+    kExtraFields,     // the row has more fields than the header names
+    kNoGroupIds,      // the table gives group IDs, which the template's model does not have
+    kLogOtherMmsi,    // the log has the row verified with another MMSI (value)
+    kNoAtis,          // the table gives ATIS identities, which the template's model does not have
+    kNotOwnMmsi,      // nine digits, but no radio's own MMSI (value; identity says what it is)
+    kMidUnknown,      // an own MMSI whose MID no country has (value, identity)
+    kNotAtis,         // ten digits that do not begin with 9 (value)
+    kNoCountries,     // the program's table of countries is missing: no MMSI can be checked
+    kBookUnreadable,  // the row's address book (book) cannot be read (value says which and why)
+    kBookLine,        // a line (otherLine) of the row's address book (book) cannot be imported
 };
 
 struct datFleetProblem {
@@ -44,6 +45,7 @@ struct datFleetProblem {
     int32_t otherLine = 0;       // the earlier row of a duplicate
     std::string value;           // the text at fault
     dst_IdentityClass identity;  // kNotOwnMmsi, kMidUnknown: what the MMSI is
+    std::string book;            // kBookUnreadable, kBookLine: the address book as the row names it
 };
 
 struct datFleetPlan {

@@ -17,13 +17,6 @@ namespace {
 // blocks to every radio, is never needed.
 constexpr const AddressRange* kWriteRanges = kCloneWriteNormalRanges;
 
-int32_t RangeByteCount(const AddressRange* ranges) {
-    int32_t count = 0;
-    for (; !ranges->IsTerminator(); ++ranges)
-        count += ranges->last - ranges->first + 1;
-    return count;
-}
-
 }  // namespace
 
 indFleetPort::indFleetPort(size_t index, const datFleetPortSpec& spec,
@@ -97,8 +90,10 @@ void indFleetPort::OnRead(dst_CDrv_Result& result) {
     m_owner.RadioRead(*this);
 }
 
-void indFleetPort::Give(int32_t row, const std::string& key, const datFleetIdentities& identities) {
+void indFleetPort::Give(int32_t row, const std::string& key, const datFleetIdentities& identities,
+                        const cmcEeprom& source) {
     m_radio.row = row;
+    m_source = &source;
     m_radio.key = key;
     m_identities = identities;
     m_radio.mmsi = identities.mmsi;
@@ -114,7 +109,7 @@ void indFleetPort::AwaitAnswer(bool waiting) {
 void indFleetPort::Write() {
     m_radio.awaitingAnswer = false;
     const datFleetTemplate& templ = m_context.templ;
-    MergeFleetImage(m_read, templ.image, kWriteRanges, m_identities, m_written);
+    MergeFleetImage(m_read, *m_source, kWriteRanges, m_identities, m_written);
     NormaliseImage(m_written, templ.initial, templ.modelType, clsNormaliseMode::kBeforeWrite);
     indMain& main = m_context.main;
     // As every write of the program: what is about to be sent is kept too.
@@ -176,7 +171,7 @@ void indFleetPort::Refuse(const datFleetChoice& choice, const std::string& other
 }
 
 void indFleetPort::Skip(int32_t row, const std::string& key, const datFleetIdentities& identities) {
-    Give(row, key, identities);
+    Give(row, key, identities, m_context.templ.image);
     m_radio.value = identities.mmsi;
     m_radio.mmsiAfter = m_radio.mmsiBefore;
     m_radio.atisAfter = m_radio.atisBefore;

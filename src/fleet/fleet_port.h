@@ -62,8 +62,10 @@ public:
 
     // Reads the radio.
     void Start();
-    // The radio gets the row with these identities; the write waits for Write.
-    void Give(int32_t row, const std::string& key, const datFleetIdentities& identities);
+    // The radio gets the row with these identities and, apart from them, the memory of source
+    // (which outlives the radio's write); the write waits for Write.
+    void Give(int32_t row, const std::string& key, const datFleetIdentities& identities,
+              const cmcEeprom& source);
     void AwaitAnswer(bool waiting);
     // Writes the row into the radio, then verifies it.
     void Write();
@@ -100,6 +102,7 @@ private:
     cmcEeprom m_read;     // the memory read from the radio
     cmcEeprom m_written;  // the memory written into it
     datFleetIdentities m_identities;
+    const cmcEeprom* m_source = nullptr;  // the memory the write takes apart from the identities
     clsFleetReason m_stopReason = clsFleetReason::kNone;
     int32_t m_expectedBytes = 0;
     cmcCloneDrv m_driver;

@@ -14,8 +14,8 @@
 //   mmsi         its own MMSI, nine digits (blanks and dashes between them are allowed)
 //   atis         its ATIS identity, ten digits; optional
 //   group1..4    its DSC group IDs, for models that have them; optional
-//   addressbook  a CSV address book per radio; read so that a job can refuse it with a reason
-//                (a job writes the template's DSC individual IDs to every radio)
+//   addressbook  a CSV or vCard address book for this radio, its path taken from the table's
+//                folder when relative; optional, empty for none
 //
 // Column names are read without regard to letter case; key and mmsi must be there, any other
 // name is a mistake worth stopping for (a misspelt "atsi" column would silently leave every radio

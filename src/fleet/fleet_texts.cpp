@@ -132,6 +132,7 @@ std::string FleetProblemText(cmcGTex& gtex, const datFleetProblem& problem) {
                              {"{key}", problem.key},
                              {"{other}", Number(problem.otherLine)},
                              {"{value}", problem.value},
+                             {"{book}", problem.book},
                              {"{kind}", IdentityKindText(gtex, problem.identity)},
                              {"{country}", IdentityCountryText(gtex, problem.identity)}});
 }

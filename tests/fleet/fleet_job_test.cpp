@@ -16,8 +16,11 @@
 #include "app/radio_controller.h"
 #include "fleet/fleet_merge.h"
 #include "fleet/fleet_texts.h"
+#include "identity/address_book_import.h"
+#include "model/channel_record.h"
 #include "model/eeprom.h"
 #include "model/id_codec.h"
+#include "model/record_group.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/posix_serial.h"
@@ -222,6 +225,127 @@ TEST_F(FleetJobOverPty, ARadioHoldingAnotherIdentityIsRefusedAndNothingIsWritten
     EXPECT_EQ(log[0].verdict, clsFleetVerdict::kRefused);
     EXPECT_EQ(log[0].mmsiBefore, "232000001");
     EXPECT_EQ(log[0].reason, "identity: the radio holds MMSI 232000001");
+}
+
+// The MMSIs of the DSC individual IDs an image holds, in row order.
+std::vector<std::string> BookMmsis(cmcEeprom& image) {
+    std::vector<std::string> mmsis;
+    datCh record(&image);
+    for (int32_t row = 0; row < kDscIdRows; ++row) {
+        record.LoadRecord(clsRecordGroup::DscIndId, row);
+        if (record.IsInUse()) mmsis.push_back(IdText(record.id, kSelfIdDigits));
+    }
+    return mmsis;
+}
+
+// What the user's open document is: its bytes, its edit history and its modified mark.
+struct DocumentState {
+    std::vector<uint8_t> bytes;
+    size_t steps = 0;
+    bool canUndo = false;
+    bool canRedo = false;
+    std::string undoName;
+    bool modified = false;
+    bool operator==(const DocumentState&) const = default;
+};
+
+class FleetWithAddressBooks : public FleetJobOverPty {
+protected:
+    FleetWithAddressBooks() {
+        // The template already calls the harbour, in its first row.
+        cmcEeprom image;
+        EXPECT_EQ(LoadModelCloneFile(Path("template.icf"), image), CloneFileResult::kOk);
+        const datBookImport harbour = Main().ImportAddressBookInto(
+            image, {{2, "HARBOUR", "211999990", "", true}}, clsBookMode::kFillEmpty);
+        EXPECT_TRUE(harbour.AllAsGiven());
+        EXPECT_EQ(SaveModelCloneFile(Path("template.icf"), image), CloneFileResult::kOk);
+        std::filesystem::create_directory(Path("books"));
+    }
+
+    void WriteBook(const std::string& name, const std::string& text) {
+        std::ofstream(Path(name)) << text;
+    }
+
+    DocumentState Document() {
+        const cmcEeprom& image = Main().WorkingImage();
+        const indEditHistory& history = Main().EditHistory();
+        return {std::vector<uint8_t>(image.Bytes(), image.Bytes() + image.GetSize()),
+                history.StepCount(),
+                history.CanUndo(),
+                history.CanRedo(),
+                history.UndoName(),
+                Main().IsModified()};
+    }
+};
+
+TEST_F(FleetWithAddressBooks, EachRadioGetsItsOwnBookAndTheDocumentStaysAsItWas) {
+    // The user's document has an edit of its own, to be undone later: the job must not add to
+    // its history nor change its bytes or its mark.
+    Main().ApplyAddressBook({{2, "MARINA", "211555550", "", true}}, clsBookMode::kFillEmpty);
+    const DocumentState before = Document();
+    ASSERT_TRUE(before.modified);
+    ASSERT_TRUE(before.canUndo);
+
+    // A duplicate of the template's own harbour and a name cut to fit are accepted.
+    WriteBook("books/boat-01.csv",
+              "Name,MMSI\nALPHA,211111110\nHARBOUR,211999990\nA NAME TOO LONG,211111120\n");
+    WriteBook("boat-02.csv", "Name,MMSI\nBRAVO,211222220\n");
+    WriteTable("key,mmsi,addressbook\n" + Row(0) + ",books/boat-01.csv\n" + Row(1) + "," +
+               Path("boat-02.csv") + "\n");
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    EXPECT_EQ(Document(), before) << "the books went in through the document's engine";
+
+    ASSERT_NO_FATAL_FAILURE(Run());
+    EXPECT_TRUE(m_job.AllDone());
+    const std::vector<std::vector<std::string>> expected = {{"211999990", "211111110", "211111120"},
+                                                            {"211999990", "211222220"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Radio(i).state, clsFleetRadioState::kVerified);
+        cmcEeprom written;
+        ASSERT_EQ(LoadModelCloneFile(Written(i), written), CloneFileResult::kOk);
+        EXPECT_EQ(BookMmsis(written), expected[i]);
+        EXPECT_EQ(ImageIdentity(written, kSelfIdAddress, kSelfIdDigits), kMmsis[i]);
+        EXPECT_EQ(written.GetByte(kMarkAddress), kTemplateMark);
+    }
+    EXPECT_EQ(Document(), before);
+    Main().Undo();
+    EXPECT_EQ(BookMmsis(Main().WorkingImage()), std::vector<std::string>{})
+        << "the user's own import is still the step to undo";
+}
+
+TEST_F(FleetWithAddressBooks, ABookThatCannotGoInWholeRefusesItsRowBeforeAnyRadioIsTouched) {
+    WriteBook("good.csv", "Name,MMSI\nALPHA,211111110\n");
+    WriteBook("bad.csv", "Name,MMSI\nBRAVO,211222220\nSHORT,21122222\n");
+    // The template's harbour takes one row: the hundredth entry finds none.
+    std::string full = "Name,MMSI\n";
+    for (int i = 0; i < kDscIdRows; ++i) {
+        const std::string number = std::to_string(100 + i).substr(1);
+        full += "S" + number + ",21130" + number + "00\n";
+    }
+    WriteBook("full.csv", full);
+    WriteTable("key,mmsi,addressbook\n" + Row(0) + ",good.csv\n" + Row(1) + ",bad.csv\n" + Row(2) +
+               ",missing.csv\n" + Row(3) + ",full.csv\nboat-05,211234600,\n");
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
+    const datFleetSetup setup = m_job.Prepare(Path("template.icf"), Path("radios.csv"), m_logPath);
+    EXPECT_EQ(setup.fault, clsFleetSetupFault::kProblems);
+    ASSERT_EQ(setup.lines.size(), 3u);
+    EXPECT_EQ(setup.lines[0], "line 3 (boat-02): bad.csv line 3: not nine digits: 21122222");
+    EXPECT_EQ(
+        setup.lines[1].rfind(
+            "line 4 (boat-03): the address book cannot be read: " + Path("missing.csv") + ": ", 0),
+        0u)
+        << setup.lines[1];
+    EXPECT_EQ(setup.lines[2], "line 5 (boat-04): full.csv line 101: every row is in use");
+
+    EXPECT_FALSE(m_job.Start(m_ports, {}, &m_recorder));
+    EXPECT_EQ(m_sims[0]->Log().find("model request"), std::string::npos)
+        << "no radio was asked anything\n"
+        << m_sims[0]->Log();
+    EXPECT_FALSE(std::filesystem::exists(Written(0)));
+    EXPECT_FALSE(std::filesystem::exists(m_logPath));
 }
 
 TEST_F(FleetJobOverPty, ChangingIdentitiesWhenAllowedAndARadioThatIsItsRowsRadio) {

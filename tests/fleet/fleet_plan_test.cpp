@@ -128,10 +128,6 @@ TEST(FleetPlan, IdentitiesTheTemplatesModelDoesNotHaveStopTheTable) {
     EXPECT_EQ(Plan(atis, {}, {false, false}).problems.at(0).problem, clsFleetProblem::kNoAtis);
     EXPECT_TRUE(Plan(Table("key,mmsi,atis\nb1,211234560,\n"), {}, {false, false}).Ok())
         << "an empty column gives none";
-    // A book per radio would be silently left out: the job writes the template's.
-    const datFleetPlan books = Plan(Table("key,mmsi,addressbook\nb1,211234560,b1.csv\n"));
-    ASSERT_EQ(books.problems.size(), 1u);
-    EXPECT_EQ(books.problems[0].problem, clsFleetProblem::kAddressBooks);
 }
 
 TEST(FleetPlan, TheLogDecidesWhatIsDone) {

@@ -168,8 +168,10 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Writes the clone file TEMPLATE into the radio on each port given, each with its own\n"
      "identities from the table RADIOS.csv: a CSV file whose header names the columns key\n"
-     "(the radio's name), mmsi and optionally atis (ten digits). Every radio gets the\n"
-     "template's memory except its identities; a row without ATIS leaves the radio's own.\n"
+     "(the radio's name), mmsi and optionally atis (ten digits) and addressbook (a CSV or\n"
+     "vCard book, its path taken from the table's folder). Every radio gets the template's\n"
+     "memory except its identities; a row without ATIS leaves the radio's own. A row's book\n"
+     "goes into the empty DSC individual IDs of the template for that radio alone.\n"
      "\n"
      "The radios on all ports are read at once (each memory read is kept as a backup). Each\n"
      "radio then gets the next row not yet done, in the order the ports are given; a radio\n"
@@ -181,8 +183,9 @@ constexpr clsCliCommand kCommands[] = {
      "Every radio's verdict goes into the job log (CSV: time, port, key, MMSI before and\n"
      "after, ATIS after, backup, verdict, reason, differing cells). The log is the job's\n"
      "state: the same command run again leaves out the rows already verified. A table with\n"
-     "a wrong or repeated MMSI, ATIS identity or key stops the job before any radio is\n"
-     "touched. Ctrl-C stops every port at its next frame boundary.\n"
+     "a wrong or repeated MMSI, ATIS identity or key, or a book with a line that cannot be\n"
+     "imported, stops the job before any radio is touched. Ctrl-C stops every port at its\n"
+     "next frame boundary.\n"
      "\n"
      "Options:\n"
      "  -p, --port=N        a radio's line by the program's port number; give one per radio\n"
@@ -195,7 +198,8 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Exit status: 0 when every radio was programmed and verified, 22 when some were refused\n"
      "or failed (the others are done), 65 when the table or the log cannot be used, 66 when\n"
-     "TEMPLATE cannot be opened, 73 when the log cannot be written, 130 when interrupted.\n",
+     "TEMPLATE cannot be opened, 70 when the program's table of countries is missing, 73 when\n"
+     "the log cannot be written, 130 when interrupted.\n",
      kFleetOptions, 2, 2, RunFleet},
     {"backups", "", "list or prune the automatic backups of radio memories",
      "\n"

@@ -99,6 +99,8 @@ int SetupStatus(clsFleetSetupFault fault) {
             return clsExitStatus::kCannotOpen;
         case clsFleetSetupFault::kLogWrite:
             return clsExitStatus::kCannotSave;
+        case clsFleetSetupFault::kCountries:
+            return clsExitStatus::kProgramFiles;
         default:
             return clsExitStatus::kUnusableTable;
     }
