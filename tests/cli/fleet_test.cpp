@@ -148,7 +148,11 @@ TEST_F(CliFleet, TablesAndLogsThatCannotBeUsedStopTheJobBeforeAnyRadioIsTouched)
          "radios of the template's model type do not have"},
         {"a log that is another file", kTable, "Name,MMSI\nHarbour,002111234\n", 65,
          "not a job log"},
+        {"a book with a line that is no MMSI",
+         "key,mmsi,addressbook\nb1,211234560,\nb2,211234570,bad.csv\n", "", 65,
+         "line 3 (b2): bad.csv line 2: not nine digits: 21122222"},
     };
+    Write("bad.csv", "Name,MMSI\nSHORT,21122222\n");
     for (const Case& c : cases) {
         Write("radios.csv", c.table);
         std::filesystem::remove(m_folder / "radios.log.csv");
