@@ -101,6 +101,15 @@ bool ShootFleet(const datShotContext& context) {
            "boat-04,211234590\nboat-05,211234600\n";
     std::ofstream(ToCorePath(place.Path(QStringLiteral("wrong.csv"))))
         << "key,mmsi\nboat-01,211234560\nboat-02,21123457\nboat-02,211234560\nboat-04,002111234\n";
+    // A table whose books cannot all go in: a line that is no MMSI, a book that is not there.
+    std::ofstream(ToCorePath(place.Path(QStringLiteral("books.csv"))))
+        << "key,mmsi,addressbook\nboat-01,211234560,radios-a.csv\nboat-02,211234570,"
+           "radios-b.csv\nboat-03,211234580,missing.csv\n";
+    std::ofstream(ToCorePath(place.Path(QStringLiteral("radios-a.csv"))))
+        << "Name,MMSI\nHARBOUR,002111234\n";
+    std::ofstream(ToCorePath(place.Path(QStringLiteral("radios-b.csv"))))
+        << "Name,MMSI\nHARBOUR,002111234\nPILOT,002111235\nMARINA,002111236\nBOAT-01,211234560\n"
+           "BOAT-03,211234580\nBOAT-04,21123459\n";
     std::vector<std::unique_ptr<FleetRadio>> radios;
     const QStringList none;
     radios.push_back(std::make_unique<FleetRadio>(kFirstFleetPort,
@@ -126,6 +135,12 @@ bool ShootFleet(const datShotContext& context) {
     dialog.StartButton()->click();
     Wait(200);
     saved &= Save(context, dialog, QStringLiteral("fleet_problems.png"));
+
+    dialog.TableEdit()->setText(place.Path(QStringLiteral("books.csv")));
+    Wait(100);
+    dialog.StartButton()->click();
+    Wait(200);
+    saved &= Save(context, dialog, QStringLiteral("fleet_book_problems.png"));
 
     dialog.TableEdit()->setText(place.Path(QStringLiteral("radios.csv")));
     Wait(200);
