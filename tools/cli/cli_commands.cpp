@@ -192,7 +192,8 @@ constexpr clsCliCommand kCommands[] = {
      "optional category and '.', a label and an optional index in brackets, as the cell\n"
      "descriptions write them, e.g. CT_IntCh.CL_ChList_No[67], CL_ComConf_UtcOffset or\n"
      "CL_DscCall_Alarm_Min[3]. Without a category the first page cell with the label and index\n"
-     "is meant; without an index, index 0.\n"
+     "is meant; without an index, index 0. An index range such as CL_ChList_Poc[1..28] names\n"
+     "the cells of every index from the first to the last, one line each.\n"
      "\n"
      "Exit status: 0, the file error code (1-9) when FILE cannot be opened, or 64 when a\n"
      "binding names no cell of any page.\n",
@@ -207,6 +208,8 @@ constexpr clsCliCommand kCommands[] = {
      "from its selection list by its text ('#n' chooses the raw value n), or typed into its\n"
      "entry dialog (positions). Then saves as the Save command does, to FILE or OUT.\n"
      "A value the engine refuses or clamps is reported with the text the cell now shows.\n"
+     "A binding with an index range, such as 'CT_IntCh.CL_ChList_Poc[1..28]=Low (1 W)',\n"
+     "does what the bindings of each of its indexes written alone would do.\n"
      "\n"
      "Options:\n"
      "  -o, --output=OUT  save to OUT instead of FILE\n"

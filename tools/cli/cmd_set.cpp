@@ -51,12 +51,14 @@ int RunSet(const clsCliCommand& command, const datParsedArguments& arguments) {
         const size_t equals = operand.find('=');
         if (equals == std::string::npos)
             return UsageError(&command, "'" + operand + "' is not BINDING=TEXT");
-        datAssignment assignment{
-            operand.substr(0, equals), Latin1FromUtf8(operand.substr(equals + 1)), {}, {}};
+        // A range gives each of its cells the text, as that many bindings written alone would.
+        std::vector<datCliNamedBinding> bindings;
         std::string error;
-        if (!ParseCellBinding(assignment.binding, assignment.cell, error))
+        if (!ParseCellBindings(operand.substr(0, equals), bindings, error))
             return UsageError(&command, error);
-        assignments.push_back(assignment);
+        const std::string text = Latin1FromUtf8(operand.substr(equals + 1));
+        for (datCliNamedBinding& binding : bindings)
+            assignments.push_back({std::move(binding.name), text, binding.cell, {}});
     }
     const std::string& path = arguments.operands[0];
     const std::string out = arguments.Has("output") ? arguments.Value("output") : path;
