@@ -70,6 +70,11 @@ constexpr std::array kPrintOptions{
     clsOptionSpec{"maker", 0, false},
 };
 
+constexpr std::array kFindOptions{
+    clsOptionSpec{"format", 'f', true},
+    clsOptionSpec{"maker", 0, false},
+};
+
 constexpr std::array kSheetsOptions{
     clsOptionSpec{"maker", 0, false},
 };
@@ -201,6 +206,22 @@ constexpr clsCliCommand kCommands[] = {
      2,
      clsCliCommand::kAnyCount,
      RunGet},
+    {"find", "FILE TEXT", "list the cells of every page that show a text",
+     "\n"
+     "Looks through the texts that every page of the tree shows (channel numbers, names,\n"
+     "frequencies, IDs, setting captions and values) for TEXT, letters of either case alike,\n"
+     "blanks around it not counting. Prints one cell a line: the sheet key, the row's caption,\n"
+     "the column's caption and the cell's text, separated by tabs; first the cells that show\n"
+     "TEXT and nothing else, then those that show it among more, each in page and row order.\n"
+     "\n"
+     "Options:\n"
+     "  -f, --format=FORMAT  text (the default) or json: an array of {\"sheet\", \"row\",\n"
+     "                       \"column\", \"text\", \"whole\"}\n"
+     "      --maker          look through the maker-only pages too\n"
+     "\n"
+     "Exit status: 0 when some cell shows TEXT, 1 when none does, 64 when TEXT is empty,\n"
+     "66 when FILE cannot be opened.\n",
+     kFindOptions, 2, 2, RunFind},
     {"set", "FILE BINDING=TEXT...", "change cells as a user would, then save",
      "\n"
      "Gives each cell named by a binding (see 'get --help') a new value through the cell\n"

@@ -19,6 +19,9 @@ std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets);
 // JSON (UTF-8): an array of {"sheet", "title", "header": [rows], "rows": [rows]}.
 std::string SheetsAsJson(const std::vector<datSheetTexts>& sheets);
 
+// The Latin-1 text as a JSON string (UTF-8, quoted), appended to json.
+void AppendJsonString(std::string& json, const std::string& latin1);
+
 // Reads what SheetsAsCsv writes (titles and header rows are not told apart: every row is in
 // rows). False with the line number in error when a quote is not closed or a row comes before
 // any "#KEY" line.

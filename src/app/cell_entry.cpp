@@ -1,16 +1,18 @@
-#include "cell_editor.h"
+#include "app/cell_entry.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
-#include "cli_engine_host.h"
+#include "app/windowless_host.h"
 #include "dialogs/entry_check.h"
 #include "model/cell_call.h"
 #include "model/cell_request.h"
 #include "model/choice_list.h"
 #include "overlay/cell_obj.h"
 #include "overlay/cell_registry.h"
+#include "platform/text_pieces.h"
 #include "platform/whole_number.h"
 #include "sheets/sheet_listing.h"
 
@@ -38,7 +40,7 @@ std::string ChoiceTexts(const cmcChoiceList& list) {
 
 // What the window would hand back: the owner's request again, committed, with the chosen item
 // (label and index) or the typed text on a temporary cell.
-void Commit(const cuiCliEngineHost::Window& window, const cmcCellObj& item,
+void Commit(const cuiWindowlessHost::Window& window, const cmcCellObj& item,
             const std::string& input) {
     cmcCellCapsule itemCapsule;
     itemCapsule.cell = const_cast<cmcCellObj*>(&item);
@@ -61,6 +63,13 @@ cmcCellObj BoundCell(int32_t label, int32_t index) {
     return cell;
 }
 
+bool ReadNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
 }  // namespace
 
 std::string EntrySendText(std::string text) {
@@ -70,14 +79,14 @@ std::string EntrySendText(std::string text) {
 }
 
 clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const std::string& text,
-                     cuiCliEngineHost& host, std::string& problem) {
+                     cuiWindowlessHost& host, std::string& problem) {
     host.TakeWindow();
     const int32_t answer = listing.Sheet().Request(col, row, clsKey::kEnter, 0);
     if (answer == kOpenEditor) {
         listing.Sheet().Request(col, row, clsKey::kNone, 0, &text);
         return clsCellEdit::kApplied;
     }
-    const std::optional<cuiCliEngineHost::Window> window = host.TakeWindow();
+    const std::optional<cuiWindowlessHost::Window> window = host.TakeWindow();
     if (!window) return clsCellEdit::kNotEditable;
     if (!window->selectionList) {
         // The dialog sends only a text that passes its check; else the cell keeps its value.
@@ -107,11 +116,55 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
     return clsCellEdit::kApplied;
 }
 
-std::string EditText(cuiSheetListing& listing, int32_t col, int32_t row, cuiCliEngineHost& host) {
+std::string EditText(cuiSheetListing& listing, int32_t col, int32_t row, cuiWindowlessHost& host) {
     host.TakeWindow();
     // Opening an editor or a window changes nothing until it commits.
     listing.Sheet().Request(col, row, clsKey::kEnter, 0);
-    const std::optional<cuiCliEngineHost::Window> window = host.TakeWindow();
+    const std::optional<cuiWindowlessHost::Window> window = host.TakeWindow();
     if (window && !window->selectionList) return EntrySendText(window->text);
     return listing.Text(col, row);
+}
+
+bool ShowsGiven(const std::string& shown, const std::string& given) {
+    const std::string a(TrimBlanks(shown));
+    const std::string b(TrimBlanks(given));
+    double x = 0;
+    double y = 0;
+    return a == b || (ReadNumber(a, x) && ReadNumber(b, y) && x == y);
+}
+
+datCellApply ApplyCellText(cuiSheetListing& listing, int32_t col, int32_t row,
+                           const std::string& text, cuiWindowlessHost& host) {
+    datCellApply apply;
+    const cmcCellObj& cell = listing.Cell(col, row);
+    if (!cell.IsSelectable() || cell.GetLabel() == CL_None) {
+        apply.result = clsCellApply::kNotEditable;
+        apply.shown = listing.Text(col, row);
+        return apply;
+    }
+    const clsCellEdit edit = EditCell(listing, col, row, text, host, apply.problem);
+    apply.shown = listing.Text(col, row);
+    switch (edit) {
+        case clsCellEdit::kUnknownChoice:
+            apply.result = clsCellApply::kNoChoice;
+            return apply;
+        case clsCellEdit::kMalformedValue:
+            apply.result = clsCellApply::kMalformed;
+            return apply;
+        case clsCellEdit::kRefused:
+            apply.result = clsCellApply::kRefused;
+            return apply;
+        case clsCellEdit::kNotEditable:
+            apply.result = clsCellApply::kNotEditable;
+            return apply;
+        case clsCellEdit::kChosenByValue:
+            apply.result = clsCellApply::kTaken;
+            return apply;
+        case clsCellEdit::kApplied:
+            break;
+    }
+    apply.edited = EditText(listing, col, row, host);
+    const bool taken = ShowsGiven(apply.shown, text) || apply.edited == EntrySendText(text);
+    apply.result = taken ? clsCellApply::kTaken : clsCellApply::kOther;
+    return apply;
 }

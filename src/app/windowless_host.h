@@ -8,8 +8,10 @@
 
 // The main controller as the engine's host, except for the windows a cell opens: with no window
 // to show, a selection list or an entry dialog the engine asks for is kept here, so that the
-// command line can give the engine the value a user would have chosen or typed there.
-class cuiCliEngineHost : public cmcEngineHost {
+// command line, a change of many rows at once or a paste can give the engine the value a user
+// would have chosen or typed there. While it lives it is the engine's host; nothing may open a
+// window of its own meanwhile.
+class cuiWindowlessHost : public cmcEngineHost {
 public:
     // What the engine asked to open for a cell.
     struct Window {
@@ -22,10 +24,10 @@ public:
     };
 
     // Installs itself as the engine's host in place of inner, and inner again when it goes.
-    explicit cuiCliEngineHost(cmcEngineHost& inner);
-    ~cuiCliEngineHost() override;
-    cuiCliEngineHost(const cuiCliEngineHost&) = delete;
-    cuiCliEngineHost& operator=(const cuiCliEngineHost&) = delete;
+    explicit cuiWindowlessHost(cmcEngineHost& inner);
+    ~cuiWindowlessHost() override;
+    cuiWindowlessHost(const cuiWindowlessHost&) = delete;
+    cuiWindowlessHost& operator=(const cuiWindowlessHost&) = delete;
 
     // The window asked for since the last call, if any; asking forgets it.
     std::optional<Window> TakeWindow();
