@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kOpenEditor = 2;  // the engine's answer: open the in-place editor
-
 // The value of the entry whose text is text.
 bool FindChoice(const cmcChoiceList& list, const std::string& text, int32_t& value) {
     for (const int32_t candidate : list.ScreenOrder()) {
@@ -82,7 +80,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
                      cuiWindowlessHost& host, std::string& problem) {
     host.TakeWindow();
     const int32_t answer = listing.Sheet().Request(col, row, clsKey::kEnter, 0);
-    if (answer == kOpenEditor) {
+    if (answer == static_cast<int32_t>(clsCellResult::OpenEditor)) {
         listing.Sheet().Request(col, row, clsKey::kNone, 0, &text);
         return clsCellEdit::kApplied;
     }
@@ -101,7 +99,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
             ParseWholeNumber<int32_t>(std::string_view(text).substr(1));
         if (!raw) return clsCellEdit::kMalformedValue;
         if (!list.Holds(*raw)) {
-            problem = "the choices are " + ChoiceTexts(list);
+            problem = ChoiceTexts(list);
             return clsCellEdit::kRefused;
         }
         Commit(*window, BoundCell(window->label, *raw), "");
@@ -109,7 +107,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
     }
     int32_t value = 0;
     if (!FindChoice(list, text, value)) {
-        problem = "the choices are " + ChoiceTexts(list);
+        problem = ChoiceTexts(list);
         return clsCellEdit::kUnknownChoice;
     }
     Commit(*window, BoundCell(window->label, value), "");

@@ -29,7 +29,8 @@ std::string EditText(cuiSheetListing& listing, int32_t col, int32_t row, cuiWind
 
 // Gives a page cell a new value as a user would: Enter on the cell, then the text typed into the
 // in-place editor, the entry of the selection list whose text is text ("#n" for the raw value n),
-// or the text typed into the entry dialog. For kUnknownChoice, problem lists the choices.
+// or the text typed into the entry dialog. For kUnknownChoice (and kRefused of a "#n"), problem
+// lists the choices, each quoted: "'a', 'b'".
 clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const std::string& text,
                      cuiWindowlessHost& host, std::string& problem);
 
@@ -51,7 +52,7 @@ struct datCellApply {
     clsCellApply result = clsCellApply::kTaken;
     std::string shown;    // what the cell shows afterwards
     std::string edited;   // the text its value is edited as (positions differ from shown)
-    std::string problem;  // kNoChoice: "the choices are 'a', 'b'"
+    std::string problem;  // kNoChoice: the choices, each quoted: "'a', 'b'"
 };
 
 // EditCell, and what came of it: a cell holds the text as given when it shows it (ShowsGiven),

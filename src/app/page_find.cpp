@@ -43,13 +43,13 @@ std::string HeadingLeftOf(cuiSheetListing& listing, int32_t col, int32_t row) {
 }  // namespace
 
 std::optional<std::string> FindKey(const std::string& typed) {
-    const std::string_view key = TrimBlanks(typed);
+    const std::string_view key = TrimSpacesAndTabs(typed);
     if (key.empty()) return std::nullopt;
     return std::string(key);
 }
 
 std::vector<datFindHit> FindInPages(cuiPageListings& pages, const std::string& key) {
-    const std::string wanted = Folded(TrimBlanks(key));
+    const std::string wanted = Folded(TrimSpacesAndTabs(key));
     std::vector<datFindHit> whole;
     std::vector<datFindHit> part;
     if (wanted.empty()) return whole;

@@ -20,8 +20,8 @@ struct datFindHit {
     std::string column;   // the column's caption ("Name"); "" on a page without captions
 };
 
-// The text to look for as typed: blanks around it do not count; none when nothing is left, and
-// then nothing is looked for.
+// The text to look for as typed: blanks and tabs around it do not count; none when nothing is
+// left, and then nothing is looked for.
 std::optional<std::string> FindKey(const std::string& typed);
 
 // Every cell of every page whose display text holds key, letters of either case alike: first the
