@@ -15,8 +15,11 @@ void ClearStatus(cmcEngineHost& host) {
 }
 
 void ShowStatus(cmcEngineHost& host, const std::string& key) {
-    host.Events().SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour,
-                           host.Text(key));
+    ShowStatusText(host.Events(), host.Text(key));
+}
+
+void ShowStatusText(cmcEvMan& events, const std::string& text) {
+    events.SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour, text);
 }
 
 void ShowStatusLater(cmcEngineHost& host, const std::string& key) {

@@ -113,6 +113,25 @@ void Switch(clsCellCall& call) {
     CheckWhen(call, Settings(call).*setting != 0);
 }
 
+// One page kind's used-rows view (the item's numeric parameter is its bit): the page in view is
+// built again in the new view, its cursor on a row it lists.
+void UsedRowsOnly(clsCellCall& call) {
+    call.text = call.caption;
+    int32_t& views = Settings(call).usedRowsOnly;
+    if (Activated(call)) {
+        views ^= call.index;
+        call.host.Events().Post(cmcEvCode::ChannelNumbering, 0, 0);
+    }
+    CheckWhen(call, (views & call.index) != 0);
+}
+
+// The find bar (step 0), or its next or previous hit.
+template <int32_t step>
+void Find(clsCellCall& call) {
+    call.text = call.caption;
+    if (Activated(call)) call.host.RunCommand(clsHostCommand::Find, step, "");
+}
+
 void Model(clsCellCall& call) {
     Command<clsHostCommand::ChangeModel>(call);
     CheckWhen(call, Settings(call).modelType == call.index);
@@ -152,6 +171,10 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
     {CL_Menu_View_ReopenLast, Switch<&datSettings::reopenLastDocument>},
     {CL_Help_SimulatedRadio, Command<clsHostCommand::SimulatedRadio>},
+    {CL_Menu_View_UsedRowsOnly, UsedRowsOnly},
+    {CL_Menu_Edit_Find, Find<0>},
+    {CL_Menu_Edit_FindNext, Find<1>},
+    {CL_Menu_Edit_FindPrevious, Find<-1>},
 };
 
 }  // namespace

@@ -361,7 +361,15 @@
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
     X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
     X(CL_Menu_View_ReopenLast)                   \
-    X(CL_Help_SimulatedRadio)
+    X(CL_Help_SimulatedRadio)                    \
+    X(CL_Menu_View_UsedRowsOnly)                 \
+    X(CL_Menu_Edit_Find)                         \
+    X(CL_Menu_Edit_FindNext)                     \
+    X(CL_Menu_Edit_FindPrevious)                 \
+    X(CL_PMenu_SetRows)                          \
+    X(CL_PMenu_SelectAll)                        \
+    X(CL_PMenu_CopyText)                         \
+    X(CL_PMenu_PasteText)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

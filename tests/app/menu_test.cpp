@@ -180,6 +180,7 @@ TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOther
     settings.verifyAfterWrite = 1;
     settings.toolbarVisible = 1;
     settings.reopenLastDocument = 1;
+    settings.usedRowsOnly = 7;
     settings.comPort = 9;
     collect();
     const std::map<int32_t, int32_t datSettings::*> choices = {
@@ -221,12 +222,16 @@ TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
     m_rig.Events().SendText(cmcEvCode::MenuSetItems, kMenuHandlerSheet, CL_Menu_Edit_Top,
                             "GI_PMenu_Edit");
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(m_surface.Captions(edit),
-              (std::vector<std::string>{"&Edit...", "-", "&Help on This Item"}));
+              (std::vector<std::string>{"&Edit...", "-", "&Copy", "&Paste", "-",
+                                        "Select &All Rows", "&Set for Selected Rows...", "-",
+                                        "&Help on This Item"}));
     EXPECT_EQ(m_surface.items.at(items[0]).look.shortcut, "Enter");
-    MainMenu().Click(items[2]);
-    EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help}));
+    EXPECT_EQ(m_surface.items.at(items[2]).look.shortcut, "Ctrl+C");
+    MainMenu().Click(items[8]);
+    MainMenu().Click(items[6]);
+    EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help, CL_PMenu_SetRows}));
 
     m_rig.Events().Send(cmcEvCode::MenuClearItems, 0, CL_Menu_Edit_Top);
     EXPECT_TRUE(MainMenu().SubItems(edit).empty());
