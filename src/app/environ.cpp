@@ -10,9 +10,9 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written. Safety, Start and
-// Page Views were added later than the others: a store without them takes their defaults and
-// keeps the rest.
+// The keys below the root, in the order in which they are read and written. Safety, Start,
+// Diagnostics and Page Views were added later than the others: a store without them takes their
+// defaults and keeps the rest.
 enum class Key {
     Global,
     RecentFileList,
@@ -21,15 +21,19 @@ enum class Key {
     Setup,
     Safety,
     Start,
+    Diagnostics,
     PageViews
 };
-constexpr Key kKeys[] = {Key::Global, Key::RecentFileList, Key::ViewOption, Key::WindowPosition,
-                         Key::Setup,  Key::Safety,         Key::Start,      Key::PageViews};
-constexpr const char* kKeyNames[] = {"Global", "Recent File List", "View Option", "Window Position",
-                                     "Setup",  "Safety",           "Start",       "Page Views"};
+constexpr Key kKeys[] = {Key::Global,         Key::RecentFileList, Key::ViewOption,
+                         Key::WindowPosition, Key::Setup,          Key::Safety,
+                         Key::Start,          Key::Diagnostics,    Key::PageViews};
+constexpr const char* kKeyNames[] = {
+    "Global", "Recent File List", "View Option", "Window Position", "Setup", "Safety",
+    "Start",  "Diagnostics",      "Page Views"};
 
 bool IsOptional(Key key) {
-    return key == Key::Safety || key == Key::Start || key == Key::PageViews;
+    return key == Key::Safety || key == Key::Start || key == Key::Diagnostics ||
+           key == Key::PageViews;
 }
 
 const char* KeyName(Key key) {
@@ -88,6 +92,7 @@ constexpr Setting kSettings[] = {
     {Key::Start, "LastPage", nullptr, &datSettings::lastPage, Accept::Any, 0, 0},
     {Key::Start, kHintDismissedName, &datSettings::startHintDismissed, nullptr,
      Accept::NonZeroIsOne, 0, 0},
+    {Key::Diagnostics, "WireLog", &datSettings::wireLog, nullptr, Accept::NonZeroIsOne, 0, 0},
     {Key::PageViews, "UsedRowsOnly", &datSettings::usedRowsOnly, nullptr, Accept::Clamped, 0, 7},
 };
 

@@ -93,17 +93,18 @@ int32_t PortCauseLine(PortProblem kind) {
     }
 }
 
-std::string PortCause(cmcGTex& gtex, const datPortProblem& problem) {
+}  // namespace
+
+std::string PortCauseText(cmcGTex& gtex, const datPortProblem& problem) {
     return FillPlaceholders(
         gtex.GetLine(kPortCauseKey, PortCauseLine(problem.kind)),
         {{"{device}", problem.device},
          {"{cause}", problem.systemError != 0 ? std::strerror(problem.systemError) : ""}});
 }
 
-}  // namespace
-
 std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
-                              const datPortProblem& problem, bool partlyWritten) {
+                              const datPortProblem& problem, bool partlyWritten,
+                              const std::string& diagnosis) {
     if (code == CloneResult::kOk) return "";
     const int32_t number = static_cast<int32_t>(code);
     std::string text = gtex.GetLine(kHeadKey, number);
@@ -113,12 +114,13 @@ std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
         text += "\n\n" + PermissionHint(gtex, problem);
     } else if (code == CloneResult::kPortOpen && problem.kind != PortProblem::kNone &&
                !problem.device.empty()) {
-        text += "\n" + PortCause(gtex, problem);
+        text += "\n" + PortCauseText(gtex, problem);
     }
     if (partlyWritten) text += "\n\n" + GetMultiLineText(gtex, kPartlyWrittenKey);
     const std::vector<int32_t>& hints = HintLines(code);
     for (size_t i = 0; i < hints.size(); ++i) {
         text += (i == 0 ? "\n\n" : "\n") + gtex.GetLine(kHintKey, hints[i]);
     }
+    if (!diagnosis.empty()) text += "\n\n" + diagnosis;
     return text;
 }

@@ -29,11 +29,12 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,     // argument: the cell's label
-    OpenSheet,       // text: sheet name
-    ShowBackups,     // the list of automatic backups
-    SimulatedRadio,  // the dialog that starts a simulated radio for this run
-    Find,            // argument: 0 the find bar, 1 the next hit, -1 the previous one
+    ContextHelp,      // argument: the cell's label
+    OpenSheet,        // text: sheet name
+    ShowBackups,      // the list of automatic backups
+    SimulatedRadio,   // the dialog that starts a simulated radio for this run
+    CheckConnection,  // the connection check of the port, in a dialog
+    Find,             // argument: 0 the find bar, 1 the next hit, -1 the previous one
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

@@ -171,6 +171,8 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
     {CL_Menu_View_ReopenLast, Switch<&datSettings::reopenLastDocument>},
     {CL_Help_SimulatedRadio, Command<clsHostCommand::SimulatedRadio>},
+    {CL_Menu_Port_CheckConnection, Command<clsHostCommand::CheckConnection>},
+    {CL_Menu_Port_WireLog, Switch<&datSettings::wireLog>},
     {CL_Menu_View_UsedRowsOnly, UsedRowsOnly},
     {CL_Menu_Edit_Find, Find<0>},
     {CL_Menu_Edit_FindNext, Find<1>},

@@ -362,6 +362,8 @@
     X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
     X(CL_Menu_View_ReopenLast)                   \
     X(CL_Help_SimulatedRadio)                    \
+    X(CL_Menu_Port_CheckConnection)              \
+    X(CL_Menu_Port_WireLog)                      \
     X(CL_Menu_View_UsedRowsOnly)                 \
     X(CL_Menu_Edit_Find)                         \
     X(CL_Menu_Edit_FindNext)                     \

@@ -21,7 +21,7 @@ bool IsUsable(const std::string& path) {
 
 }  // namespace
 
-std::string cmcUserBackupPlace::Folder() const {
+std::string UserDataFolder() {
     std::filesystem::path base;
 #ifdef _WIN32
     const std::string local = Environment("LOCALAPPDATA");
@@ -40,7 +40,11 @@ std::string cmcUserBackupPlace::Folder() const {
                               : std::filesystem::temp_directory_path();
     }
 #endif
-    return (base / kProgramFolder / kBackupFolder).string();
+    return (base / kProgramFolder).string();
+}
+
+std::string cmcUserBackupPlace::Folder() const {
+    return (std::filesystem::path(UserDataFolder()) / kBackupFolder).string();
 }
 
 int64_t cmcUserBackupPlace::NowSeconds() const {

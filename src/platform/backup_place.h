@@ -14,8 +14,12 @@ public:
     virtual int64_t NowSeconds() const = 0;
 };
 
-// $XDG_DATA_HOME/ktv818x/backups, else ~/.local/share/ktv818x/backups; on Windows the local
-// application data folder, on macOS ~/Library/Application Support. The system's calendar clock.
+// The user's data folder of the program: $XDG_DATA_HOME/ktv818x, else ~/.local/share/ktv818x;
+// on Windows ktv818x in the local application data folder, on macOS in ~/Library/Application
+// Support.
+std::string UserDataFolder();
+
+// The folder backups in the user's data folder. The system's calendar clock.
 class cmcUserBackupPlace : public cmcBackupPlace {
 public:
     std::string Folder() const override;

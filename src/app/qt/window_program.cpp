@@ -1,11 +1,14 @@
 #include "app/qt/window_program.h"
 
+#include <filesystem>
+
 #include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/radio_controller.h"
 #include "app/simulated_radio.h"
 #include "overlay/gtex.h"
+#include "platform/backup_place.h"
 #include "platform/child_process.h"
 
 #ifdef _WIN32
@@ -17,10 +20,16 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 #endif
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host)
-    : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
+                                       cuiQtHost& host, cmcPortFacts* facts)
+    : m_serial(std::make_unique<cmcSystemSerialBackend>()),
+      m_systemFacts(facts != nullptr ? nullptr : CreateSystemPortFacts()),
+      m_host(host) {
     m_program = std::make_unique<indProgram>(
-        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock});
+        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock,
+                            facts != nullptr ? *facts : *m_systemFacts});
+    // Port > Keep Wire Log writes here.
+    m_program->WireTrace().SetFile(
+        (std::filesystem::path(UserDataFolder()) / kWireLogFileName).string());
     m_processes = SystemProcessStarter();
     m_simulatedRadio =
         std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);
