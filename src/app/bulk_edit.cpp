@@ -31,21 +31,26 @@ bool CanChange(cuiSheetListing& listing, int32_t col, int32_t row) {
 
 }  // namespace
 
-std::optional<datBulkColumn> BulkColumnOf(cuiSheetListing& listing, int32_t col,
-                                          const std::vector<int32_t>& rows,
-                                          cuiWindowlessHost& host) {
+datBulkColumn BulkColumnOf(cuiSheetListing& listing, int32_t col, const std::vector<int32_t>& rows,
+                           cuiWindowlessHost& host) {
+    datBulkColumn column;
+    column.caption = listing.ColumnCaption(col);
     for (const int32_t row : rows) {
-        if (!CanChange(listing, col, row) || IsCommandColumn(listing.Cell(col, row).GetLabel()))
-            continue;
-        datBulkColumn column;
-        column.caption = listing.ColumnCaption(col);
+        if (!CanChange(listing, col, row)) continue;
+        if (IsCommandColumn(listing.Cell(col, row).GetLabel())) {
+            column.kind = clsBulkColumn::kCommands;
+            return column;
+        }
         column.current = listing.Text(col, row);
         host.TakeWindow();
-        // Enter opens what the user would type or choose in; nothing changes until it commits.
         const int32_t answer = listing.Sheet().Request(col, row, clsKey::kEnter, 0);
         const std::optional<cuiWindowlessHost::Window> window = host.TakeWindow();
-        if (answer == static_cast<int32_t>(clsCellResult::OpenEditor)) return column;
+        if (answer == static_cast<int32_t>(clsCellResult::OpenEditor)) {
+            column.kind = clsBulkColumn::kSettable;
+            return column;
+        }
         if (!window) continue;
+        column.kind = clsBulkColumn::kSettable;
         if (!window->selectionList) {
             column.current = EntrySendText(window->text);
             return column;
@@ -56,7 +61,7 @@ std::optional<datBulkColumn> BulkColumnOf(cuiSheetListing& listing, int32_t col,
             column.texts.push_back(*list.Text(value));
         return column;
     }
-    return std::nullopt;
+    return column;
 }
 
 datBulkResult SetForRows(cuiSheetListing& listing, int32_t col, const std::vector<int32_t>& rows,
@@ -66,7 +71,8 @@ datBulkResult SetForRows(cuiSheetListing& listing, int32_t col, const std::vecto
     before.Assign(host.WorkingImage());
     for (const int32_t row : rows) {
         if (row < 0 || row >= listing.RowCount()) continue;
-        datBulkRow outcome{row, listing.RowCaption(row), listing.Text(col, row)};
+        datBulkRow outcome{row, row - listing.Sheet().FixedRows() + 1, listing.RowCaption(row),
+                           listing.Text(col, row)};
         if (CanChange(listing, col, row) && ShowsGiven(outcome.shown, text)) {
             ++result.unchanged;
             continue;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,25 +12,33 @@ class cuiWindowlessHost;
 // row. The rows are the page's grid rows; the listing is the page built without a window, in the
 // state the page in view was built in, so that its rows are the same.
 
+// Whether a column can be set for many rows at once.
+enum class clsBulkColumn {
+    kSettable,
+    kNoRowChanges,  // none of the rows' cells can be changed
+    kCommands,      // the column's choices are commands, not values (the P/C column's make one
+                    // channel the priority or call channel, or turn the view)
+};
+
 // What the column offers: the texts of its choice list in screen order, or a text to type.
 struct datBulkColumn {
+    clsBulkColumn kind = clsBulkColumn::kNoRowChanges;
     std::string caption;  // the column's caption ("Power")
     bool choices = false;
     std::vector<std::string> texts;  // the choices
     std::string current;             // what the first row that can be changed shows
 };
 
-// What the column offers, from the first of rows whose cell can be changed; none when no row's
-// can, or when the column's cells are commands rather than values (the P/C column, whose choices
-// make one channel the priority or call channel or turn the view).
-std::optional<datBulkColumn> BulkColumnOf(cuiSheetListing& listing, int32_t col,
-                                          const std::vector<int32_t>& rows,
-                                          cuiWindowlessHost& host);
+// What the column offers, learnt from the first of rows whose cell can be changed (Enter there
+// opens what the user would type or choose in; nothing changes until that commits).
+datBulkColumn BulkColumnOf(cuiSheetListing& listing, int32_t col, const std::vector<int32_t>& rows,
+                           cuiWindowlessHost& host);
 
 // A row that did not take the value as given.
 struct datBulkRow {
     int32_t row = 0;
-    std::string heading;  // the row's caption ("16")
+    int32_t number = 0;   // the row among the page's rows below the captions, from 1
+    std::string heading;  // the row's caption ("16"); "" when it has none
     std::string shown;    // what its cell shows afterwards
 };
 

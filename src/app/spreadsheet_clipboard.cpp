@@ -120,8 +120,9 @@ datPasteResult PasteText(cuiSheetListing& listing, int32_t col, int32_t row, std
                 ++result.changed;
                 continue;
             }
-            result.reports.push_back({c, r, listing.RowCaption(r), listing.ColumnCaption(c),
-                                      apply.result, given, apply.shown, apply.problem});
+            result.reports.push_back({c, r, r - listing.Sheet().FixedRows() + 1,
+                                      listing.RowCaption(r), listing.ColumnCaption(c), apply.result,
+                                      given, apply.shown, apply.problem});
         }
     }
     // A row with fields past those read had as many read as the page has columns: those from

@@ -27,7 +27,8 @@ std::string CopyBlockText(cuiSheetListing& listing, int32_t left, int32_t top, i
 struct datPasteCell {
     int32_t col = 0;
     int32_t row = 0;
-    std::string heading;  // the row's caption ("16")
+    int32_t number = 0;   // the row among the page's rows below the captions, from 1
+    std::string heading;  // the row's caption ("16"); "" when it has none
     std::string column;   // the column's caption ("Power")
     clsCellApply result = clsCellApply::kTaken;
     std::string given;

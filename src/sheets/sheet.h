@@ -131,6 +131,10 @@ public:
     bool SelectCell(int32_t col, int32_t row, uint8_t modifiers = 0);
     // Makes the first selectable cell of that binding current, when the sheet has one.
     void SelectBinding(int32_t category, int32_t label, int32_t index);
+    // Makes (col, row) current, or when it cannot be, the selectable cell nearest to it: in its
+    // row first, then in the rows nearest to it, the lower one first. False when the sheet has
+    // no selectable cell.
+    bool SelectNear(int32_t col, int32_t row);
     // Fits a column to the widest caption of its fixed rows and display text of its data rows.
     void FitColumn(int32_t col);
     // The stored column widths of this sheet: load, save, delete.

@@ -191,6 +191,28 @@ bool cuiSheet::SelectCell(int32_t col, int32_t row, uint8_t modifiers) {
     return true;
 }
 
+bool cuiSheet::SelectNear(int32_t col, int32_t row) {
+    if (!m_built) return false;
+    // The nearest column of a row that can be current, the right one first on a tie.
+    const auto inRow = [this, col](int32_t r) {
+        for (int32_t d = 0; d < m_cols; ++d) {
+            if (CanSelect(col + d, r)) return col + d;
+            if (CanSelect(col - d, r)) return col - d;
+        }
+        return kNone;
+    };
+    for (int32_t d = 0; d < RowCount(); ++d) {
+        for (const int32_t r : {row + d, row - d}) {
+            if (r < 0 || r >= RowCount()) continue;
+            const int32_t c = inRow(r);
+            if (c == kNone) continue;
+            MoveCurrent(c, r, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 void cuiSheet::ExtendSelection(int32_t col, int32_t row) {
     for (clsSheetCellId& slot : m_slots)
         slot.flags &= static_cast<uint8_t>(~(clsSheetCellId::kSelected | clsSheetCellId::kLine));

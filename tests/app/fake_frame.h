@@ -60,6 +60,7 @@ public:
     void RemoveGroup(int32_t group) override {
         std::erase_if(nodes, [group](const Node& node) { return node.group == group; });
     }
+    std::vector<std::string> SheetNames() override { return Sheets(); }
     void CheckWarnings() override { ++warningChecks; }
     bool IsActiveControl() override { return false; }
     void Focus() override {}
@@ -75,6 +76,7 @@ public:
     datGridPlace place;
     std::optional<datCellBinding> cursor;
     std::optional<datCellBinding> movedTo;
+    std::optional<std::pair<int32_t, int32_t>> shownCell;
 
     void Show() override {}
     bool IsGridShowing() override { return true; }
@@ -83,6 +85,7 @@ public:
     void FocusGrid() override {}
     std::optional<datCellBinding> CursorCell() override { return cursor; }
     void MoveCursorTo(const datCellBinding& cell) override { movedTo = cell; }
+    void ShowCell(int32_t column, int32_t row) override { shownCell = {column, row}; }
     bool CanPrint() override { return true; }
 };
 

@@ -225,9 +225,8 @@ TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(m_surface.Captions(edit),
-              (std::vector<std::string>{"&Edit...", "-", "&Copy", "&Paste", "-",
-                                        "Select &All Rows", "&Set for Selected Rows...", "-",
-                                        "&Help on This Item"}));
+              (std::vector<std::string>{"&Edit...", "-", "&Copy", "&Paste", "-", "Select &All Rows",
+                                        "&Set for Selected Rows...", "-", "&Help on This Item"}));
     EXPECT_EQ(m_surface.items.at(items[0]).look.shortcut, "Enter");
     EXPECT_EQ(m_surface.items.at(items[2]).look.shortcut, "Ctrl+C");
     MainMenu().Click(items[8]);

@@ -16,6 +16,16 @@
 #include "support/fake_serial.h"
 #include "support/manual_scheduler.h"
 
+// The columns of the International channels page.
+namespace clsIntChColumn {
+constexpr int32_t kNumber = 0;
+constexpr int32_t kAttribute = 1;
+constexpr int32_t kMode = 2;
+constexpr int32_t kPower = 4;
+constexpr int32_t kScanTag = 5;
+constexpr int32_t kComment = 6;
+}  // namespace clsIntChColumn
+
 // The program started over the real overlay and a new document of model type 0, with pages built
 // without a window: what the tests of changing many cells at once, pasting and finding share.
 class PageRig : public testing::Test {

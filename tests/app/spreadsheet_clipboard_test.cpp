@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int32_t kModeColumn = 2;
-constexpr int32_t kPowerColumn = 4;
-constexpr int32_t kCommentColumn = 6;
-
 class SpreadsheetClipboardTest : public PageRig {
 protected:
     // Every text of rows.
@@ -37,8 +33,9 @@ TEST_F(SpreadsheetClipboardTest, RowsCopiedFromOneDocumentPasteIntoAnotherAsThey
         // Document A: some names and powers changed.
         auto page = Page("GI_Sheet_IntCh");
         for (const int32_t row : {46, 49, 52, 67}) {
-            ApplyCellText(*page, kCommentColumn, row, "WORK " + std::to_string(row), host);
-            ApplyCellText(*page, kPowerColumn, row, "Low (1 W)", host);
+            ApplyCellText(*page, clsIntChColumn::kComment, row, "WORK " + std::to_string(row),
+                          host);
+            ApplyCellText(*page, clsIntChColumn::kPower, row, "Low (1 W)", host);
         }
         copied = CopyRowsText(*page, rows);
         source = RowTexts(*page, rows);
@@ -48,7 +45,7 @@ TEST_F(SpreadsheetClipboardTest, RowsCopiedFromOneDocumentPasteIntoAnotherAsThey
     Main().WorkingImage().Assign(original);
     auto page = Page("GI_Sheet_IntCh");
     ASSERT_NE(RowTexts(*page, rows), source);
-    const datPasteResult result = PasteText(*page, kModeColumn, 46, copied, host);
+    const datPasteResult result = PasteText(*page, clsIntChColumn::kMode, 46, copied, host);
     EXPECT_TRUE(result.captionsSkipped);
     EXPECT_GT(result.changed, 0);
     EXPECT_TRUE(result.reports.empty());
@@ -92,11 +89,12 @@ TEST_F(SpreadsheetClipboardTest, CellsThatRefuseAreReportedAndTheRestApplied) {
     auto page = Page("GI_Sheet_IntCh");
     // Rows 50 and 51 are the suffixed variants of channel 16, inhibited in a new document: they
     // show "---" everywhere. "Scan" is no choice of the scan tag.
-    ASSERT_EQ(page->Text(kPowerColumn, 50), "---");
-    const datPasteResult result = PasteText(
-        *page, kPowerColumn, 49, "Low (1 W)\tScan\nLow (1 W)\nLow (1 W)\nLow (1 W)\n", host);
-    EXPECT_EQ(page->Text(kPowerColumn, 49), "Low (1 W)");
-    EXPECT_EQ(page->Text(kPowerColumn, 52), "Low (1 W)");
+    ASSERT_EQ(page->Text(clsIntChColumn::kPower, 50), "---");
+    const datPasteResult result =
+        PasteText(*page, clsIntChColumn::kPower, 49,
+                  "Low (1 W)\tScan\nLow (1 W)\nLow (1 W)\nLow (1 W)\n", host);
+    EXPECT_EQ(page->Text(clsIntChColumn::kPower, 49), "Low (1 W)");
+    EXPECT_EQ(page->Text(clsIntChColumn::kPower, 52), "Low (1 W)");
     ASSERT_EQ(result.reports.size(), 3u);
     EXPECT_EQ(result.reports[0].row, 49);
     EXPECT_EQ(result.reports[0].result, clsCellApply::kNoChoice);

@@ -1,0 +1,81 @@
+#include "app/sheet_edits.h"
+
+#include "app/edit_reports.h"
+#include "app/main_controller.h"
+#include "app/spreadsheet_clipboard.h"
+#include "app/windowless_host.h"
+#include "model/engine_status.h"
+#include "overlay/gtex.h"
+#include "platform/host.h"
+#include "platform/text_pieces.h"
+#include "sheets/radio_sheet.h"
+#include "sheets/sheet_listing.h"
+
+namespace {
+
+// The caption of the boxes that tell the outcome.
+constexpr char kEditsCaptionKey[] = "GI_Sys_AppTitle";
+
+// The page as the window built it, without a window.
+cuiSheetListing PageOf(cmcGTex& store, cuiMain& main, const datPageSpot& spot) {
+    return cuiSheetListing(store, spot.nameSpec, RadioSheetState(main));
+}
+
+}  // namespace
+
+indSheetEdits::indSheetEdits(cuiMain& main, cmcGTex& store, cmcHost& host)
+    : m_main(main), m_store(store), m_host(host) {}
+
+std::vector<int32_t> indSheetEdits::RowsOf(const datPageSpot& spot) {
+    return spot.rows.empty() ? std::vector<int32_t>{spot.row} : spot.rows;
+}
+
+datBulkColumn indSheetEdits::AskableColumn(const datPageSpot& spot) {
+    cuiSheetListing page = PageOf(m_store, m_main, spot);
+    cuiWindowlessHost host(m_main);
+    const datBulkColumn column = BulkColumnOf(page, spot.col, RowsOf(spot), host);
+    if (column.kind != clsBulkColumn::kSettable) {
+        Tell(BulkRefusal(m_store, column.caption, column.kind == clsBulkColumn::kCommands), true);
+    }
+    return column;
+}
+
+std::string indSheetEdits::Prompt(const datBulkColumn& column, const datPageSpot& spot) {
+    return BulkPrompt(m_store, column.caption, static_cast<int32_t>(RowsOf(spot).size()));
+}
+
+void indSheetEdits::SetForRows(const datPageSpot& spot, const std::string& value) {
+    cuiSheetListing page = PageOf(m_store, m_main, spot);
+    cuiWindowlessHost host(m_main);
+    const datBulkResult result = ::SetForRows(page, spot.col, RowsOf(spot), value, host);
+    const datEditReport report = BulkReport(m_store, page.ColumnCaption(spot.col), value, result);
+    Tell(report.text, report.needsBox);
+}
+
+std::string indSheetEdits::CopyText(const datPageSpot& spot, bool wholeRows) {
+    cuiSheetListing page = PageOf(m_store, m_main, spot);
+    if (!spot.rows.empty() || wholeRows) return CopyRowsText(page, RowsOf(spot));
+    return CopyBlockText(page, spot.col, spot.row, spot.col, spot.row);
+}
+
+void indSheetEdits::Paste(const datPageSpot& spot, std::string_view text) {
+    cuiSheetListing page = PageOf(m_store, m_main, spot);
+    cuiWindowlessHost host(m_main);
+    const datPasteResult result = PasteText(page, spot.col, spot.row, text, host);
+    const datEditReport report =
+        PasteReport(m_store, std::string(TrimBlanks(page.Sheet().Title())), result);
+    Tell(report.text, report.needsBox);
+}
+
+void indSheetEdits::TellNoText() {
+    Tell(NoTextToPaste(m_store), false);
+}
+
+void indSheetEdits::Tell(const std::string& text, bool box) {
+    if (box) {
+        m_host.ShowMessage(m_store.GetFirstLine(kEditsCaptionKey), text, cmcMessageIcon::Warning,
+                           cmcMessageButtons::Ok);
+        return;
+    }
+    ShowStatusText(m_main.Events(), text);
+}
