@@ -5,6 +5,18 @@
 #include "app/main_controller.h"
 #include "app/page_listings.h"
 #include "base/event_manager.h"
+#include "overlay/gtex.h"
+#include "overlay/placeholders.h"
+
+namespace {
+
+// The find bar's texts: its lines that tell the hits.
+constexpr char kFindBarKey[] = "GI_Find_Bar";
+constexpr int32_t kFoundLine = 4;
+constexpr int32_t kOneFoundLine = 5;
+constexpr int32_t kNotFoundLine = 6;
+
+}  // namespace
 
 indFinder::indFinder(cuiMain& main, cmcGTex& store) : m_main(main), m_store(store) {}
 
@@ -28,7 +40,22 @@ bool indFinder::Find(const std::string& typed) {
     m_hits = FindInPages(listings, *key);
     m_pages = std::move(pages);
     m_current = -1;
+    m_found = true;
     return true;
+}
+
+void indFinder::Clear() {
+    m_hits.clear();
+    m_current = -1;
+    m_found = false;
+}
+
+std::string indFinder::CountText() const {
+    if (!m_found) return "";
+    if (m_hits.empty()) return m_store.GetLine(kFindBarKey, kNotFoundLine);
+    if (m_hits.size() == 1) return m_store.GetLine(kFindBarKey, kOneFoundLine);
+    return FillPlaceholders(m_store.GetLine(kFindBarKey, kFoundLine),
+                            {{"{count}", std::to_string(m_hits.size())}});
 }
 
 int32_t indFinder::Step(int32_t step) {

@@ -31,6 +31,10 @@ public:
     // Shows hit: its page opens (and its node in the tree is selected) and the cursor goes to its
     // cell, or the nearest one that can be current.
     void Show(int32_t hit);
+    // Forgets the hits (the text was wiped out).
+    void Clear();
+    // What the find bar says of the hits: "12 found", "Not found"; "" before any Find.
+    std::string CountText() const;
 
 private:
     cuiMain& m_main;
@@ -38,4 +42,5 @@ private:
     std::vector<datTreePage> m_pages;
     std::vector<datFindHit> m_hits;
     int32_t m_current = -1;
+    bool m_found = false;  // a text was looked for since the last Clear
 };

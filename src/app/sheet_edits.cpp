@@ -4,6 +4,7 @@
 #include "app/main_controller.h"
 #include "app/spreadsheet_clipboard.h"
 #include "app/windowless_host.h"
+#include "base/event_manager.h"
 #include "model/engine_status.h"
 #include "overlay/gtex.h"
 #include "platform/host.h"
@@ -48,6 +49,8 @@ void indSheetEdits::SetForRows(const datPageSpot& spot, const std::string& value
     cuiSheetListing page = PageOf(m_store, m_main, spot);
     cuiWindowlessHost host(m_main);
     const datBulkResult result = ::SetForRows(page, spot.col, RowsOf(spot), value, host);
+    // The cells changed through a page of their own: the page in view shows them again.
+    m_main.Events().Post(cmcEvCode::RepaintAll, 0, 0);
     const datEditReport report = BulkReport(m_store, page.ColumnCaption(spot.col), value, result);
     Tell(report.text, report.needsBox);
 }
@@ -62,6 +65,7 @@ void indSheetEdits::Paste(const datPageSpot& spot, std::string_view text) {
     cuiSheetListing page = PageOf(m_store, m_main, spot);
     cuiWindowlessHost host(m_main);
     const datPasteResult result = PasteText(page, spot.col, spot.row, text, host);
+    m_main.Events().Post(cmcEvCode::RepaintAll, 0, 0);
     const datEditReport report =
         PasteReport(m_store, std::string(TrimBlanks(page.Sheet().Title())), result);
     Tell(report.text, report.needsBox);
