@@ -207,12 +207,13 @@ TEST_F(MenuTest, TheEditMenuFallsBackToTheNoItemListOnce) {
         MainMenu().Refresh();
         Deliver();
     }
+    // Without a page's items the Edit menu finds.
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(MainMenu().CellOf(items[0])->GetLabel(), CL_PMenu_NoItem);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(MainMenu().CellOf(items[0])->GetLabel(), CL_Menu_Edit_Find);
     EXPECT_EQ(MainMenu().CellOf(items[0])->GetCategory(), CT_PopupMenu);
-    MainMenu().Refresh();
-    EXPECT_FALSE(m_surface.items.at(MainMenu().SubItems(edit)[0]).enabled);
+    EXPECT_EQ(m_surface.items.at(items[1]).look.shortcut, "F3");
+    EXPECT_EQ(m_surface.items.at(items[2]).look.shortcut, "Shift+F3");
 }
 
 TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
@@ -223,13 +224,15 @@ TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
     m_rig.Events().SendText(cmcEvCode::MenuSetItems, kMenuHandlerSheet, CL_Menu_Edit_Top,
                             "GI_PMenu_Edit");
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 9u);
+    ASSERT_EQ(items.size(), 13u);
     EXPECT_EQ(m_surface.Captions(edit),
               (std::vector<std::string>{"&Edit...", "-", "&Copy", "&Paste", "-", "Select &All Rows",
-                                        "&Set for Selected Rows...", "-", "&Help on This Item"}));
+                                        "&Set for Selected Rows...", "-", "&Find...", "Find &Next",
+                                        "Find Pre&vious", "-", "&Help on This Item"}));
     EXPECT_EQ(m_surface.items.at(items[0]).look.shortcut, "Enter");
     EXPECT_EQ(m_surface.items.at(items[2]).look.shortcut, "Ctrl+C");
-    MainMenu().Click(items[8]);
+    EXPECT_EQ(m_surface.items.at(items[8]).look.shortcut, "Ctrl+F");
+    MainMenu().Click(items[12]);
     MainMenu().Click(items[6]);
     EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help, CL_PMenu_SetRows}));
 
