@@ -99,6 +99,12 @@ bool iuiSheet::IsUsableView() const {
 }
 
 void iuiSheet::ApplyStyleSetting(std::string_view group) {
+    // A page in its used-rows view says so in its title, as the channels' usable view does.
+    // The page kind is known once the basic cell is: the title is completed with the cells.
+    if (group.starts_with("WithUsedRows")) {
+        m_withUsedRows = true;
+        return;
+    }
     if (!group.starts_with("WithUsable")) {
         cuiSheet::ApplyStyleSetting(group);
         return;
@@ -169,6 +175,8 @@ void iuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
 }
 
 void iuiSheet::PopulateCells() {
+    if (m_withUsedRows && (UsedRowsView(BasicCell().GetCategory()) & m_radio.usedRowsOnly) != 0)
+        SetTitle(Title() + " " + Store().GetFirstLine("GI_AppInd_Sheet_UsedRows_Title"));
     const std::vector<bool> shown = Shown();
     for (int32_t r = 0; r < RowCount(); ++r) {
         PopulateRow(r);

@@ -40,7 +40,8 @@ std::vector<bool> ShownRecords(const clsRadioSheetState& state, int32_t category
 // image) with the radio's feature flags, which the main controller keeps.
 clsRadioSheetState RadioSheetState(cmcEngineHost& host, uint8_t featureFlags = 0);
 
-// An application page: a sheet that also knows the model-condition directives ("Only_Mobile",
+// An application page: a sheet that also knows the style setting "WithUsedRows" (the title tells
+// when the page lists only its rows in use), the model-condition directives ("Only_Mobile",
 // "OnlyVolt", ... followed by how many body lines to skip when the condition does not hold),
 // the channel loop ("LoopFrom" without a count: every slot of the bank), the usable-channels
 // view of the International, USA and Canada banks, which lists only the channels that are not
@@ -68,4 +69,5 @@ private:
 
     clsRadioSheetState m_radio;
     bool m_withUsable = false;
+    bool m_withUsedRows = false;
 };

@@ -46,12 +46,14 @@ TEST_F(UsedRowsViewTest, EachPageKindsSwitchRebuildsThePageAroundARowItLists) {
     EXPECT_EQ(m_frame.sheet->movedTo->index, 5);
     auto page = Page("GI_Sheet_DscIndId");
     EXPECT_EQ(page->RowCount(), 4);
+    EXPECT_EQ(page->Sheet().Title(), "DSC individual IDs (rows in use only)");
 
     Toggle(clsUsedRows::kWaypoints);
     EXPECT_EQ(Settings().usedRowsOnly, clsUsedRows::kDscIds | clsUsedRows::kWaypoints);
     Toggle(clsUsedRows::kDscIds);
     EXPECT_EQ(Settings().usedRowsOnly, clsUsedRows::kWaypoints);
     EXPECT_EQ(Page("GI_Sheet_DscIndId")->RowCount(), 101);
+    EXPECT_EQ(Page("GI_Sheet_DscIndId")->Sheet().Title(), "DSC individual IDs");
 }
 
 TEST_F(UsedRowsViewTest, AFreeChannelIsInUseByAFrequencyANameOrABankThatListsIt) {

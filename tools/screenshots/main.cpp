@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
     saved &= ShootConnectionCheck(context);
+    saved &= ShootSheetCommands(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -29,3 +29,6 @@ bool ShootSafetyWindows(const datShotContext& context);
 // Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
 // port whose adapter is not plugged in.
 bool ShootConnectionCheck(const datShotContext& context);
+// Rows selected and the dialog of Set for Selected Rows, the find bar with its hits, and a page
+// of DSC individual IDs with all its rows and with those in use only.
+bool ShootSheetCommands(const datShotContext& context);
