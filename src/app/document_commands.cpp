@@ -50,7 +50,10 @@ void cuiMain::ShowFileError(CloneFileResult code, const std::string& cause) {
 
 void cuiMain::ReportFileErrors(cmcClnFile& file, const std::string& path) {
     file.SetReporter([this, &file, path](CloneFileResult result) {
-        ShowFileError(result, FileFaultText(m_gtex, path, file.LastFault()));
+        // A damaged file names its first damaged line, so that it can be mended or compared.
+        const bool damaged = result == CloneFileResult::kFormat && file.DamagedLine() > 0;
+        ShowFileError(result, damaged ? DamagedLineText(m_gtex, path, file.DamagedLine())
+                                      : FileFaultText(m_gtex, path, file.LastFault()));
     });
 }
 
@@ -74,17 +77,22 @@ bool cuiMain::NewDocument() {
     m_working.Assign(m_template);
     MarkSaved();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
 }
 
-datFileDialog cuiMain::CloneFileDialog() const {
+datFileDialog cuiMain::FileDialog(const std::string& key) const {
     datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
+    dialog.defaultExtension = m_gtex.GetLine(key, 0);
+    dialog.filter = m_gtex.GetLine(key, 1);
     dialog.initialFolder = m_workingDirectory;
     return dialog;
+}
+
+datFileDialog cuiMain::CloneFileDialog() const {
+    return FileDialog(kFileDialogKey);
 }
 
 bool cuiMain::OpenDocument() {
@@ -131,6 +139,7 @@ bool cuiMain::OpenPath(const std::string& path) {
     m_working.Assign(loaded);
     SyncModelToImage(m_working);
     MarkSaved();
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
@@ -161,6 +170,7 @@ bool cuiMain::OpenAsUntitled(const std::string& path) {
     SyncModelToImage(m_working);
     MarkModified();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;

@@ -2,12 +2,6 @@
 
 #include "sheets/radio_sheet.h"
 
-namespace {
-
-constexpr char kSheetKeyPrefix[] = "GI_Sheet_";
-
-}  // namespace
-
 cuiPageListings::cuiPageListings(cmcGTex& store, cmcEngineHost& host,
                                  std::vector<datTreePage> pages)
     : m_store(store), m_pages(std::move(pages)), m_host(host) {

@@ -18,6 +18,10 @@ void ShowStatus(cmcEngineHost& host, const std::string& key) {
     ShowStatusText(host.Events(), host.Text(key));
 }
 
+void ShowStatusText(cmcEngineHost& host, const std::string& text) {
+    ShowStatusText(host.Events(), text);
+}
+
 void ShowStatusText(cmcEvMan& events, const std::string& text) {
     events.SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour, text);
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,10 +19,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
+#include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "app/environ.h"
+#include "app/image_identity.h"
 #include "app/program.h"
 #include "app/qt/about_box.h"
 #include "app/qt/page_tree.h"
@@ -30,11 +34,15 @@
 #include "app/qt/window_program.h"
 #include "app/radio_controller.h"
 #include "base/event_manager.h"
+#include "dialogs/qt/qt_rect.h"
+#include "dialogs/sheet_size.h"
 #include "help/qt/help_contents_window.h"
 #include "help/qt/help_popup.h"
 #include "help/qt/help_windows.h"
 #include "model/eeprom.h"
+#include "model/id_codec.h"
 #include "overlay/gtex.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/qt_text.h"
 #include "sheets/qt/qt_grid.h"
 #include "sheets/qt/sheet_page.h"
@@ -104,6 +112,30 @@ TEST_F(MainWindowTest, TheFrameComesFromTheOverlayAndTheFirstPageOpens) {
     EXPECT_EQ(Window().StatusBar().Panels().Panels().size(), 2u);
     WaitForPage("GI_Sheet_ComCom");
     EXPECT_GE(Window().minimumWidth(), kMainWindowMinWidth);
+}
+
+TEST_F(MainWindowTest, TheStatusBarTellsTheIdentityOfTheCurrentIdCell) {
+    // The radio's own MMSI on the DSC settings page.
+    uint8_t id[kIdBytes];
+    WriteIdDigits(id, "211234560", 9);
+    Main().WorkingImage().WriteBlock(kSelfIdAddress, id, kIdBytes);
+    WaitForPage("GI_Sheet_ComCom");
+    Main().OpenSheet("GI_Sheet_DscSet");
+    ASSERT_NE(Main().CurrentSheet(), nullptr);
+    Main().CurrentSheet()->MoveCursorTo({CT_Null, CL_ComDsc_SelfId, 0});
+    const std::string note = Main().CellNote(CT_Null, CL_ComDsc_SelfId, 0);
+    ASSERT_FALSE(note.empty());
+    EXPECT_TRUE(RunEventsUntil([&] { return Main().MessageText() == note; }))
+        << Main().MessageText();
+    // A screen reader finds it as the status bar's name.
+    EXPECT_EQ(ToCoreText(Window().StatusBar().accessibleName()), note);
+    // The identity and address book commands are in the menus.
+    for (const std::vector<QString>& path :
+         std::vector<std::vector<QString>>{{"&File", "&Import Address Book..."},
+                                           {"&File", "&Export Address Book..."},
+                                           {"&Clone", "&Check Identities..."}}) {
+        EXPECT_NE(Action(path), nullptr) << path.back().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, ClickingANodeOpensItsPageAndClickingItAgainKeepsIt) {
@@ -192,6 +224,37 @@ TEST_F(MainWindowTest, NewAsksAboutChangesAndCancelKeepsThem) {
     EXPECT_NE(Main().WorkingImage().GetByte(0x0EEB), 'Z');
     EXPECT_FALSE(Window().isWindowModified());
     EXPECT_EQ(ToCoreText(Window().windowTitle()).rfind("Untitled", 0), 0u);
+}
+
+TEST_F(MainWindowTest, AnEndSignalClosesTheWindowAsItsCloseButtonDoes) {
+    int requests = 0;
+    const cmcQtEndSignals endSignals([&] {
+        ++requests;
+        Window().RequestClose();
+    });
+    Main().WorkingImage().SetByte(0x0EEB, 'Z');
+    // A changed document: the request asks about the changes, and Cancel keeps the window.
+    m_host.answers = {cmcMessageAnswer::Cancel};
+    raise(SIGTERM);
+    ASSERT_TRUE(RunEventsUntil([&] { return requests == 1; }));
+    ASSERT_EQ(m_host.messages.size(), 1u);
+    EXPECT_EQ(m_host.messages[0].buttons, cmcMessageButtons::YesNoCancel);
+    EXPECT_TRUE(Window().isVisible());
+    // A dialog open over the window holds a request back, without a question.
+    {
+        QDialog dialog(&Window());
+        dialog.setModal(true);
+        dialog.show();
+        raise(SIGHUP);
+        ASSERT_TRUE(RunEventsUntil([&] { return requests == 2; }));
+        EXPECT_EQ(m_host.messages.size(), 1u);
+        EXPECT_TRUE(Window().isVisible());
+    }
+    m_host.answers = {cmcMessageAnswer::No};
+    raise(SIGINT);
+    ASSERT_TRUE(RunEventsUntil([&] { return requests == 3; }));
+    EXPECT_EQ(m_host.messages.size(), 2u);
+    EXPECT_FALSE(Window().isVisible());
 }
 
 TEST_F(MainWindowTest, SaveAsThenOpenShowTheFileInTheTitleAndTheRecentList) {
@@ -283,6 +346,92 @@ TEST_F(MainWindowTest, MakerPagesStayAwayWithoutMakerModeAfterAModelChange) {
     EXPECT_EQ(Main().ModelType(), 1);
     EXPECT_EQ(Tree().FindBySheet("GI_Sheet_MakerAdj"), -1);
     EXPECT_TRUE(Action({"&Model", "Europe, Fixed Mount"})->isChecked());
+}
+
+TEST_F(MainWindowTest, FitWindowToPageShowsThePageWholeWithinTheWorkAreaAndTheSizeIsStored) {
+    QAction* fit = Action({"&View", "Fit &Window to Page"});
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    struct Case {
+        cmcRect workArea;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 900}, "GI_Sheet_DscAlarm"}, {{0, 0, 1280, 900}, "GI_Sheet_DscCall"},
+        {{0, 0, 1024, 600}, "GI_Sheet_DscAlarm"}, {{0, 0, 1024, 600}, "GI_Sheet_IntCh"},
+        {{0, 0, 1024, 600}, "GI_Sheet_DscIndId"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        m_host.workArea = c.workArea;
+        Window().setGeometry(200, 100, 800, 600);
+        Main().OpenSheet(c.sheet);
+        WaitForPage(c.sheet);
+        fit->trigger();
+        const QRect area = QRectOf(c.workArea);
+        RunEventsUntil([&] { return !Window().frameGeometry().intersects(QRect()); });
+        QApplication::processEvents();
+        const QRect frame = Window().frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // In each direction the page shows whole, or the window fills the work area there.
+        cuiQtGrid& grid = static_cast<cuiSheetPage*>(Main().CurrentSheet())->Grid();
+        EXPECT_TRUE(grid.horizontalScrollBar()->maximum() == 0 || frame.width() == area.width())
+            << frame.width();
+        EXPECT_TRUE(grid.verticalScrollBar()->maximum() == 0 || frame.height() == area.height())
+            << frame.height();
+        // Nothing to spare either: the page's cells fill the room beside the tree.
+        EXPECT_LE(grid.viewport()->width() - FullSheetSize(grid).width, 1);
+    }
+    // The size is the user's from now on, as one set by dragging the window's edges.
+    const QRect fitted = Window().geometry();
+    ASSERT_TRUE(Window().close());
+    EXPECT_EQ(Settings().width, fitted.width());
+    EXPECT_EQ(Settings().height, fitted.height());
+}
+
+TEST_F(MainWindowTest, TheWaypointsPopupMenuMovesRowsAndEscapeClosesIt) {
+    // Waypoint 1 is named "A"; its row is the page's second.
+    uint8_t name[10];
+    std::fill(std::begin(name), std::end(name), 0xFF);
+    name[0] = 'A';
+    Main().WorkingImage().WriteBlock(0x4160, name, sizeof name);
+    Main().OpenSheet("GI_Sheet_Waypoint");
+    WaitForPage("GI_Sheet_Waypoint");
+    auto* page = static_cast<cuiSheetPage*>(Main().CurrentSheet());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    page->Grid().setFocus();
+    ASSERT_TRUE(page->Sheet().SelectCell(1, 1));
+    ASSERT_EQ(page->Sheet().CellText(1, 1).substr(0, 1), "A");
+
+    Window().PagePopupMenu().Popup(page->Grid().mapToGlobal(QPoint(50, 50)));
+    QMenu* menu = Window().PagePopupMenu().Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    std::map<QString, QAction*> items;
+    for (QAction* action : menu->actions())
+        items[action->text()] = action;
+    struct Item {
+        QString text;
+        QKeySequence shortcut;
+        bool enabled;  // nothing is above the first waypoint
+    };
+    const Item rows[] = {{"Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), false},
+                         {"Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+                         {"&Insert Row", QKeySequence(Qt::Key_Insert), true},
+                         {"&Delete Row", QKeySequence(Qt::CTRL | Qt::Key_Delete), true}};
+    for (const Item& row : rows) {
+        ASSERT_TRUE(items.count(row.text)) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->isEnabled(), row.enabled) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->shortcut(), row.shortcut) << row.text.toStdString();
+    }
+    // Escape closes the menu and leaves the page, and its menu, as they were.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(RunEventsUntil([&] { return !menu->isVisible(); }));
+    EXPECT_EQ(Window().PagePopupMenu().Widget(), menu);
+
+    items["Move Do&wn"]->trigger();
+    EXPECT_TRUE(RunEventsUntil([&] { return page->Sheet().CellText(1, 2).substr(0, 1) == "A"; }));
+    EXPECT_EQ(page->Grid().Row(), 2) << "the cursor goes with the row";
 }
 
 TEST_F(MainWindowTest, GeometryIsStoredAtCloseAndRestoredAtTheNextStart) {

@@ -46,6 +46,9 @@ public:
     // command line asks for. The window is shown first, as the maker caution of a switch needs
     // it.
     void Start(const std::vector<std::string>& arguments);
+    // A request to end from outside the window (a signal): handled as the close button, which a
+    // dialog or question open over the window holds back.
+    void RequestClose();
 
     // cuiFrame
     std::unique_ptr<cuiPageTree> CreateTree() override;
@@ -61,6 +64,8 @@ public:
                            int32_t value) override;
     void OpenEntryDialog(const clsCellCall& call, const std::string& text, int32_t mode) override;
     bool ShowChangeList(const datChangeList& list) override;
+    int32_t ShowChoiceList(const datChangeList& list,
+                           const std::function<datChangeList(int32_t)>& rechoose) override;
     void RunWindowCommand(clsHostCommand command, int32_t argument,
                           const std::string& text) override;
 
@@ -107,6 +112,10 @@ private:
     void DismissStartHint();
     // Port > Check Connection: the connection check of the port, modal over the window.
     void ShowConnectionCheck();
+    // View > Fit Window to Page: the window's size that shows the page in view whole.
+    void FitWindowToPage();
+    // The sheets of the page tree's nodes, in tree order: what Print All prints.
+    std::vector<std::string> TreeSheets();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 
