@@ -1,39 +1,49 @@
+#include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
-#include "app/bulk_edit.h"
-#include "app/edit_reports.h"
 #include "app/program.h"
-#include "app/qt/bulk_dialog.h"
 #include "app/qt/find_bar.h"
 #include "app/qt/main_window.h"
 #include "app/qt/sheet_commands.h"
 #include "app/radio_controller.h"
-#include "app/windowless_host.h"
 #include "base/settings.h"
 #include "model/channel_record.h"
 #include "scenes.h"
+#include "sheets/qt/qt_grid.h"
 #include "sheets/qt/sheet_page.h"
-#include "sheets/radio_sheet.h"
-#include "sheets/sheet_keys.h"
-#include "sheets/sheet_listing.h"
+
+// The commands on many cells as a keyboard user reaches them: rows selected with Shift and Down,
+// the Edit menu's items (what Alt+E and the item's letter choose), text typed into the find bar,
+// Down into its hits and Enter on one.
 
 namespace {
 
 // The International channels page's power column.
 constexpr int32_t kPowerColumn = 4;
 
-cuiSheetPage* PageInView(cuiQtMainWindow& window) {
-    return window.SheetPanel().findChild<cuiSheetPage*>();
+// Chooses the menu bar's item captioned caption, as its letters or its shortcut would.
+bool ChooseMenuItem(cuiQtMainWindow& window, const QString& caption) {
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->menu() == nullptr) continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() != caption || !item->isEnabled()) continue;
+            item->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
-// Types text into the find bar as a user does, and Enter.
-void TypeIntoFindBar(cuiQtFindBar& bar, const QString& text) {
-    bar.Field()->setText(text);
-    Q_EMIT bar.Field()->textEdited(text);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(bar.Field(), &enter);
+void Type(QWidget& widget, const QString& text) {
+    for (const QChar c : text)
+        Press(widget, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, QString(c));
 }
 
 // Three DSC individual IDs in use, for the page's used-rows view.
@@ -56,60 +66,73 @@ void EnterIds(indMain& main) {
 bool ShootSheetCommands(const datShotContext& context) {
     cuiQtMainWindow& window = context.window;
     indMain& main = window.Program().Main();
-    cmcGTex& store = window.Program().GTex();
     bool saved = true;
 
-    // Rows 15 to 17 of the International channels selected, and the dialog that sets their power.
-    main.OpenSheet("GI_Sheet_IntCh");
-    Wait(300);
-    cuiSheetPage* page = PageInView(window);
+    // Channels 15 to 17 of the International channels selected with Shift and Down.
+    cuiSheetPage* page = OpenPage(window, "GI_Sheet_IntCh");
     if (page == nullptr) return false;
     page->FocusGrid();
     page->ShowCell(kPowerColumn, 60);
     page->ShowCell(kPowerColumn, 46);
-    for (int32_t row = 47; row <= 52; ++row)
-        page->Sheet().SelectCell(kPowerColumn, row, clsKeyModifier::kShift);
+    for (int i = 0; i < 6; ++i)
+        Press(page->Grid(), Qt::Key_Down, QString(), Qt::ShiftModifier);
     Wait(200);
     saved &= Save(context, window, QStringLiteral("rows_selected.png"));
-    {
-        cuiSheetListing listing(store, "GI_Sheet_IntCh", RadioSheetState(main));
-        cuiWindowlessHost host(main);
-        const std::vector<int32_t> rows = page->Sheet().SelectedRows();
-        const datBulkColumn column = BulkColumnOf(listing, kPowerColumn, rows, host);
-        cuiQtBulkDialog dialog(store, BulkPrompt(store, column.caption, std::ssize(rows)), column,
-                               &window);
-        dialog.show();
-        Wait(300);
-        saved &= Save(context, dialog, QStringLiteral("bulk_dialog.png"));
-        cuiSheetListing comments(store, "GI_Sheet_IntCh", RadioSheetState(main));
-        const datBulkColumn typed = BulkColumnOf(comments, 6, rows, host);
-        cuiQtBulkDialog text(store, BulkPrompt(store, typed.caption, std::ssize(rows)), typed,
-                             &window);
-        text.show();
-        Wait(300);
-        saved &= Save(context, text, QStringLiteral("bulk_dialog_text.png"));
-    }
 
-    // The find bar with the hits of a channel number, the first of them shown.
-    window.SheetCommands().Find(0);
+    // Edit > Set for Selected Rows on the power column, then on the comment column, two to the
+    // right; both closed without a change.
+    bool dialogSaved = false;
+    SaveNextModal(context, QStringLiteral("bulk_dialog.png"), dialogSaved);
+    saved &= ChooseMenuItem(window, QStringLiteral("&Set for Selected Rows...")) && dialogSaved;
+    // Without a window manager the main window is not active again when the dialog closes: the
+    // keyboard goes back to the grid as on a desktop.
+    window.activateWindow();
+    page->FocusGrid();
     Wait(200);
-    TypeIntoFindBar(window.SheetCommands().FindBar(), QStringLiteral("16"));
+    for (int i = 0; i < 2; ++i)
+        Press(page->Grid(), Qt::Key_Right, QString(), Qt::ShiftModifier);
+    dialogSaved = false;
+    SaveNextModal(context, QStringLiteral("bulk_dialog_text.png"), dialogSaved);
+    saved &= ChooseMenuItem(window, QStringLiteral("&Set for Selected Rows...")) && dialogSaved;
+
+    // Ctrl+F, a channel number typed, Enter: the first hit shown.
+    cuiQtFindBar& bar = window.SheetCommands().FindBar();
+    saved &= ChooseMenuItem(window, QStringLiteral("&Find..."));
+    Wait(200);
+    Type(*bar.Field(), QStringLiteral("16"));
+    Press(*bar.Field(), Qt::Key_Return, QStringLiteral("\r"));
     Wait(400);
     saved &= Save(context, window, QStringLiteral("find_bar.png"));
-    TypeIntoFindBar(window.SheetCommands().FindBar(), QStringLiteral("nothing like it"));
+    // Down into the hits and to the fourth; Enter shows it and gives the keyboard to its page.
+    for (int i = 0; i < 4; ++i)
+        Press(*(i == 0 ? static_cast<QWidget*>(bar.Field()) : bar.HitList()), Qt::Key_Down);
     Wait(200);
+    saved &= Save(context, window, QStringLiteral("find_hits_list.png"));
+    Press(*bar.HitList(), Qt::Key_Return, QStringLiteral("\r"));
+    Wait(400);
+    saved &= Save(context, window, QStringLiteral("find_hit_shown.png"));
+    // Ctrl+F again: the text is selected, a new one typed over it finds nothing.
+    saved &= ChooseMenuItem(window, QStringLiteral("&Find..."));
+    Wait(200);
+    Type(*bar.Field(), QStringLiteral("NOTHING LIKE IT"));
+    Wait(300);
     saved &= Save(context, window, QStringLiteral("find_bar_not_found.png"));
-    window.SheetCommands().FindBar().Close();
+    Press(*bar.Field(), Qt::Key_Escape);
 
     // The DSC individual IDs, all of them and only those in use.
     EnterIds(main);
-    main.OpenSheet("GI_Sheet_DscIndId");
-    Wait(300);
+    OpenPage(window, "GI_Sheet_DscIndId");
     saved &= Save(context, window, QStringLiteral("ids_all_rows.png"));
     main.Settings().usedRowsOnly = clsUsedRows::kDscIds;
-    main.OpenSheet("GI_Sheet_DscIndId");
-    Wait(300);
+    OpenPage(window, "GI_Sheet_DscIndId");
     saved &= Save(context, window, QStringLiteral("ids_used_rows_only.png"));
     main.Settings().usedRowsOnly = 0;
+
+    // The document goes back to the template, without its changes, as at the start.
+    QTimer::singleShot(500, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    main.NewDocument();
     return saved;
 }
