@@ -10,33 +10,23 @@
 #include <vector>
 
 #include "app/finder.h"
-#include "app/radio_controller.h"
 #include "app/sheet_edits.h"
 #include "app/spreadsheet_clipboard.h"
 #include "model/channel_record.h"
 #include "model/id_codec.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_listing.h"
-#include "support/controller_rig.h"
-#include "support/fake_serial.h"
-#include "support/manual_scheduler.h"
+#include "support/windowless_program.h"
 
 namespace {
 
 constexpr char kChannels[] = "GI_Sheet_IntCh";
 constexpr int32_t kPowerColumn = 4;
 
-class Program {
+class Program : public WindowlessProgram {
 public:
-    Program() { m_rig.Main().Setup(nullptr, {"ktv818x"}); }
-    indMain& Main() { return m_rig.Main(); }
-    cmcGTex& GTex() { return m_rig.GTex(); }
-    cmcHost& Host() { return m_rig.host; }
-
-private:
-    ManualScheduler m_scheduler;
-    FakeSerialBackend m_serial{m_scheduler};
-    ControllerRig m_rig{m_serial, m_scheduler, m_scheduler};
+    cmcGTex& GTex() { return Rig().GTex(); }
+    cmcHost& Host() { return Rig().host; }
 };
 
 Program& TheProgram() {
