@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -122,6 +123,10 @@ TEST_F(SheetCommandsWindowTest, TheFindBarListsHitsAndShowsThemByKeyboard) {
     EXPECT_EQ(hits.topLevelItem(0)->text(1), QStringLiteral("16"));
     EXPECT_EQ(hits.topLevelItem(0)->text(3), QStringLiteral("DISTRESS"));
     EXPECT_FALSE(FindBar().Count()->text().isEmpty());
+    // A screen reader on the field hears the count too.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(FindBar().Field());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Description), FindBar().Count()->text());
 
     QTest::keyClick(FindBar().Field(), Qt::Key_Return);
     EXPECT_EQ(Main().CurrentSheetName(), "GI_Sheet_IntCh");

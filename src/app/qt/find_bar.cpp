@@ -168,6 +168,8 @@ void cuiQtFindBar::FillList() {
                            2 * m_hits->frameWidth());
     m_hits->setVisible(!items.isEmpty());
     m_count->setText(FromCoreText(m_finder.CountText()));
+    // A screen reader tells the count with the field, where the keyboard stays while typing.
+    m_field->setAccessibleDescription(m_count->text());
     m_next->setEnabled(!items.isEmpty());
     m_previous->setEnabled(!items.isEmpty());
 }
