@@ -41,7 +41,10 @@ public:
         return m_inner.Text(key, line);
     }
     bool Confirm(const std::string& key) override { return m_inner.Confirm(key); }
-    void RefreshAfterEdit() override { m_inner.RefreshAfterEdit(); }
+    void RefreshAfterEdit(const clsCellCall& call) override { m_inner.RefreshAfterEdit(call); }
+    std::optional<std::string> EditStepName(bool redo) override {
+        return m_inner.EditStepName(redo);
+    }
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override {
         m_inner.RunCommand(command, argument, text);
     }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/program.h"
 #include "app/qt/bulk_dialog.h"
 #include "app/qt/find_bar.h"
 #include "app/qt/main_window.h"

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/qt/window_program.h"
@@ -110,7 +111,10 @@ int main(int argc, char** argv) {
     saved &= ShootConnectionCheck(context);
     saved &= ShootCellWindows(context);
     saved &= ShootIdentityWindows(context);
+    saved &= ShootEditHistory(context, program.Program());
     saved &= ShootSheetCommands(context);
+    // The scenes' changes are nobody's: the window closes without asking to save them.
+    program.Program().Main().MarkSaved();
     window.close();
     return saved ? 0 : 1;
 }

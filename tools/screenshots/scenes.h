@@ -5,6 +5,7 @@
 
 class QWidget;
 class cuiQtMainWindow;
+class indProgram;
 class cuiSheetPage;
 
 // What every group of pictures shares: the folder, the main window, and the two helpers.
@@ -49,6 +50,9 @@ bool ShootCellWindows(const datShotContext& context);
 // The address book's import and the identity check, the identity in the status bar and a
 // tooltip, and the write confirmation that warns of a new MMSI.
 bool ShootIdentityWindows(const datShotContext& context);
+// The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
+// a copy of unsaved changes.
+bool ShootEditHistory(const datShotContext& context, indProgram& program);
 // Rows selected and the dialog of Set for Selected Rows, the find bar with its hits, and a page
 // of DSC individual IDs with all its rows and with those in use only.
 bool ShootSheetCommands(const datShotContext& context);

@@ -1,11 +1,7 @@
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/program.h"
@@ -128,11 +124,5 @@ bool ShootSheetCommands(const datShotContext& context) {
     saved &= Save(context, window, QStringLiteral("ids_used_rows_only.png"));
     main.Settings().usedRowsOnly = 0;
 
-    // The document goes back to the template, without its changes, as at the start.
-    QTimer::singleShot(500, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::No)->click();
-    });
-    main.NewDocument();
     return saved;
 }

@@ -20,7 +20,8 @@ using cmcSystemSerialBackend = cmcPosixSerialBackend;
 #endif
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host, cmcPortFacts* facts)
+                                       cuiQtHost& host, cmcPortFacts* facts,
+                                       const cmcRecoveryPlace* recovery)
     : m_serial(std::make_unique<cmcSystemSerialBackend>()),
       m_systemFacts(facts != nullptr ? nullptr : CreateSystemPortFacts()),
       m_host(host) {
@@ -33,6 +34,7 @@ cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock&
     m_processes = SystemProcessStarter();
     m_simulatedRadio =
         std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);
+    if (recovery != nullptr) m_program->Main().KeepRecoveryCopies(*recovery);
 }
 
 cuiQtWindowProgram::~cuiQtWindowProgram() {

@@ -45,6 +45,7 @@ public:
     void MoveCursorTo(const datCellBinding& cell) override;
     void ShowCell(int32_t column, int32_t row) override;
     bool CanPrint() override;
+    std::optional<datCellWords> CellWords(const datCellBinding& cell) override;
 
     iuiSheet& Sheet() { return *m_sheet; }
     cuiQtGrid& Grid() { return *m_grid; }
