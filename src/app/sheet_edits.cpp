@@ -1,6 +1,8 @@
 #include "app/sheet_edits.h"
 
 #include "app/edit_reports.h"
+#include "app/edit_step.h"
+#include "app/edit_step_names.h"
 #include "app/main_controller.h"
 #include "app/spreadsheet_clipboard.h"
 #include "app/windowless_host.h"
@@ -8,7 +10,6 @@
 #include "model/engine_status.h"
 #include "overlay/gtex.h"
 #include "platform/host.h"
-#include "platform/text_pieces.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_listing.h"
 
@@ -20,6 +21,12 @@ constexpr char kEditsCaptionKey[] = "GI_Sys_AppTitle";
 // The page as the window built it, without a window.
 cuiSheetListing PageOf(cmcGTex& store, cuiMain& main, const datPageSpot& spot) {
     return cuiSheetListing(store, spot.nameSpec, RadioSheetState(main));
+}
+
+// Where the cursor goes when a step made on the page is undone or redone: the cell at (col, row).
+datStepPlace PlaceOf(cuiSheetListing& page, const datPageSpot& spot, int32_t col, int32_t row) {
+    const cmcCellObj& cell = page.Cell(col, row);
+    return {spot.nameSpec, {cell.GetCategory(), cell.GetLabel(), cell.GetIndex()}};
 }
 
 }  // namespace
@@ -47,8 +54,17 @@ std::string indSheetEdits::Prompt(const datBulkColumn& column, const datPageSpot
 
 void indSheetEdits::SetForRows(const datPageSpot& spot, const std::string& value) {
     cuiSheetListing page = PageOf(m_store, m_main, spot);
-    cuiWindowlessHost host(m_main);
-    const datBulkResult result = ::SetForRows(page, spot.col, RowsOf(spot), value, host);
+    const std::vector<int32_t> rows = RowsOf(spot);
+    datBulkResult result;
+    {
+        // Every row it changes is one change: one Undo takes them all back.
+        indEditStep step(m_main);
+        step.SetPlace(PlaceOf(page, spot, spot.col, rows.front()));
+        cuiWindowlessHost host(m_main);
+        result = ::SetForRows(page, spot.col, rows, value, host);
+        step.SetName(BulkSetStepName(m_store, page.Sheet().PageName(), page.ColumnCaption(spot.col),
+                                     result.changed));
+    }
     // The cells changed through a page of their own: the page in view shows them again.
     m_main.Events().Post(cmcEvCode::RepaintAll, 0, 0);
     const datEditReport report = BulkReport(m_store, page.ColumnCaption(spot.col), value, result);
@@ -63,11 +79,17 @@ std::string indSheetEdits::CopyText(const datPageSpot& spot, bool wholeRows) {
 
 void indSheetEdits::Paste(const datPageSpot& spot, std::string_view text) {
     cuiSheetListing page = PageOf(m_store, m_main, spot);
-    cuiWindowlessHost host(m_main);
-    const datPasteResult result = PasteText(page, spot.col, spot.row, text, host);
+    datPasteResult result;
+    {
+        // The whole paste is one change, however many cells it gives a text.
+        indEditStep step(m_main);
+        step.SetPlace(PlaceOf(page, spot, spot.col, spot.row));
+        cuiWindowlessHost host(m_main);
+        result = PasteText(page, spot.col, spot.row, text, host);
+        step.SetName(PasteStepName(m_store, page.Sheet().PageName(), result.changed));
+    }
     m_main.Events().Post(cmcEvCode::RepaintAll, 0, 0);
-    const datEditReport report =
-        PasteReport(m_store, std::string(TrimBlanks(page.Sheet().Title())), result);
+    const datEditReport report = PasteReport(m_store, page.Sheet().PageName(), result);
     Tell(report.text, report.needsBox);
 }
 

@@ -83,6 +83,37 @@ TEST_F(SheetEditsTest, APasteTellsWhatWasCutAndWhatCellsDidNotTake) {
               "Channel\t");
 }
 
+TEST_F(SheetEditsTest, ASetOverTwentyEightChannelsAndAPasteAreOneUndoStepEach) {
+    // Channels 1 to 28 (the plain rows: their suffixed variants lie between them).
+    std::vector<int32_t> channels;
+    for (int32_t row = 4; channels.size() < 28; row += 3)
+        channels.push_back(row);
+    const std::vector<uint8_t> original = Bytes();
+    const std::vector<std::string> before =
+        Texts(*Page("GI_Sheet_IntCh"), clsIntChColumn::kComment, channels);
+    Edits().SetForRows(Spot(clsIntChColumn::kComment, channels.front(), channels), "WORK BOAT");
+    const std::vector<uint8_t> afterSet = Bytes();
+    EXPECT_EQ(Texts(*Page("GI_Sheet_IntCh"), clsIntChColumn::kComment, channels),
+              std::vector<std::string>(channels.size(), "WORK BOAT"));
+    const auto changed = std::count_if(before.begin(), before.end(),
+                                       [](const std::string& text) { return text != "WORK BOAT"; });
+    EXPECT_EQ(Main().EditStepName(false),
+              "International channels, set Comment on " + std::to_string(changed) + " rows");
+
+    // A block pasted over rows of those channels: one more step.
+    Edits().Paste(Spot(clsIntChColumn::kComment, 4), "PORT\nBAY\nCOVE\nHARBOUR\n");
+    EXPECT_EQ(Main().EditStepName(false), "International channels, paste 2 cells");
+    EXPECT_NE(Bytes(), afterSet);
+
+    Main().Undo();
+    EXPECT_TRUE(Bytes() == afterSet);
+    Main().Undo();
+    EXPECT_TRUE(Bytes() == original);
+    EXPECT_EQ(Main().EditStepName(false), std::nullopt);
+    Main().Redo();
+    EXPECT_TRUE(Bytes() == afterSet);
+}
+
 TEST_F(SheetEditsTest, FindShowsEachHitOnItsPageOnlyInThePagesOfTheTree) {
     indFinder finder(Main(), m_rig.GTex());
     EXPECT_FALSE(finder.Find("  "));
