@@ -201,6 +201,7 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_ImportAddressBook, Command<clsHostCommand::ImportAddressBook>},
     {CL_Menu_File_ExportAddressBook, Command<clsHostCommand::ExportAddressBook>},
     {CL_Menu_Clone_CheckIdentities, Command<clsHostCommand::CheckIdentities>},
+    {CL_Menu_File_Fleet, Command<clsHostCommand::FleetProgramming>},
     {CL_Menu_View_UsedRowsOnly, UsedRowsOnly},
     {CL_Menu_Edit_Find, Find<0>},
     {CL_Menu_Edit_FindNext, Find<1>},

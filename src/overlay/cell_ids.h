@@ -370,6 +370,7 @@
     X(CL_Menu_Clone_CheckIdentities)             \
     X(CL_Menu_Edit_Undo)                         \
     X(CL_Menu_Edit_Redo)                         \
+    X(CL_Menu_File_Fleet)                        \
     X(CL_Menu_View_UsedRowsOnly)                 \
     X(CL_Menu_Edit_Find)                         \
     X(CL_Menu_Edit_FindNext)                     \

@@ -53,6 +53,9 @@ bool ShootIdentityWindows(const datShotContext& context);
 // The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
 // a copy of unsaved changes.
 bool ShootEditHistory(const datShotContext& context, indProgram& program);
+// File > Fleet Programming: a table with problems, the job ready, running and ended, with four
+// simulated radios of which one holds another MMSI and one does not store what is written.
+bool ShootFleet(const datShotContext& context);
 // Rows selected and the dialog of Set for Selected Rows, the find bar with its hits, and a page
 // of DSC individual IDs with all its rows and with those in use only.
 bool ShootSheetCommands(const datShotContext& context);
