@@ -3,6 +3,7 @@
 
 #include "base/event_manager.h"
 #include "model/cell_call.h"
+#include "sheets/grid_geometry.h"
 #include "sheets/sheet.h"
 #include "sheets/sheet_keys.h"
 
@@ -206,7 +207,10 @@ bool cuiSheet::SelectNear(int32_t col, int32_t row) {
             if (r < 0 || r >= RowCount()) continue;
             const int32_t c = inRow(r);
             if (c == kNone) continue;
+            const int32_t height = m_grid.ClientHeight();
+            const bool inView = RowWhollyInView(m_grid, r, height);
             MoveCurrent(c, r, 0);
+            if (!inView) m_grid.SetTopLeft(m_grid.LeftCol(), CentredTopRow(m_grid, r, height));
             return true;
         }
     }
