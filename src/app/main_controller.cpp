@@ -21,7 +21,7 @@ constexpr const char* kSelfCheckText = "Self Check Error.\nEEPROM Map is too lar
 }  // namespace
 
 cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, int32_t imageSize)
-    : m_environ(links.environ),
+    : m_environ(links.environment),
       m_gtex(links.gtex),
       m_helpGTex(links.helpGTex),
       m_events(links.events),
@@ -29,7 +29,7 @@ cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, 
       m_clock(links.clock),
       m_imageSize(imageSize),
       m_cloneMan(links.serial, links.timers, links.clock, links.host, links.gtex,
-                 links.environ.Settings()),
+                 links.environment.Settings()),
       m_choiceLists(links.choices) {
     const std::string folder = ProgramFolder();
     m_gtex.SetSourceFile(StringPrintf("%s%s.OVL", folder.c_str(), modelName.c_str()));

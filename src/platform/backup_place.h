@@ -14,8 +14,9 @@ public:
     virtual int64_t NowSeconds() const = 0;
 };
 
-// $XDG_DATA_HOME/ktv818x/backups, else ~/.local/share/ktv818x/backups; on Windows the local
-// application data folder, on macOS ~/Library/Application Support. The system's calendar clock.
+// The folder backups in the user's data folder (platform/data_folder.h): by default
+// ~/.local/share/ktv818x/backups, on Windows %LOCALAPPDATA%\ktv818x\backups. The system's
+// calendar clock.
 class cmcUserBackupPlace : public cmcBackupPlace {
 public:
     std::string Folder() const override;

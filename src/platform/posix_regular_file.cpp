@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/unique_fd.h"
+#include "platform/posix_unique_fd.h"
 
 FileReadResult ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                                datFileFault& fault) {

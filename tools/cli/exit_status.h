@@ -12,7 +12,9 @@ constexpr int kNotApplied = 22;        // set, import: some cells were refused o
 constexpr int kVerifyDiffers = 23;     // write: the radio does not hold what was written
 constexpr int kCannotOpen = 66;        // write: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
+constexpr int kUnavailable = 69;       // the command needs what this build lacks (EX_UNAVAILABLE)
 constexpr int kProgramFiles = 70;      // the program's overlay or initial files are missing
 constexpr int kCannotSave = 73;        // read: the image came, but the file could not be written
 constexpr int kOutputFailed = 74;      // writing the standard output failed (EX_IOERR)
+constexpr int kInterrupted = 130;      // Ctrl-C: 128 + SIGINT, as shells report it
 }  // namespace clsExitStatus

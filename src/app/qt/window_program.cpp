@@ -6,13 +6,7 @@
 #include "app/radio_controller.h"
 #include "overlay/gtex.h"
 
-#ifdef _WIN32
-#include "platform/win_serial.h"
-using cmcSystemSerialBackend = cmcWinSerialBackend;
-#else
-#include "platform/posix_serial.h"
-using cmcSystemSerialBackend = cmcPosixSerialBackend;
-#endif
+#include "platform/system_serial.h"
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
                                        cuiQtHost& host)
