@@ -169,7 +169,6 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Exit status: 0, or the file error code (1-9) when FILE cannot be opened.\n",
      kExportOptions, 1, 1, RunExport},
-#ifdef KTV_CLI_PRINT
     {"print", "FILE --pdf OUT", "print the pages of a clone file into a PDF",
      "\n"
      "Draws every page of the tree (or one) as the GUI prints it, page frame and all, into\n"
@@ -181,9 +180,8 @@ constexpr clsCliCommand kCommands[] = {
      "      --maker          include the maker-only pages\n"
      "\n"
      "Exit status: 0, the file error code (1-9) when FILE cannot be opened, 22 when no\n"
-     "chosen page can be printed, 73 when OUT cannot be written.\n",
+     "chosen page can be printed, 73 when OUT cannot be written, 69 in a build without Qt.\n",
      kPrintOptions, 1, 1, RunPrint},
-#endif
     {"get",
      "FILE BINDING...",
      "print the display texts of cells",
