@@ -6,26 +6,13 @@
 #include "app/qt/desktop_host.h"
 #include "app/qt/window_program.h"
 #include "platform/qt/fatal_box.h"
+#include "platform/qt/qt_display.h"
 #include "platform/qt/file_instance_lock.h"
 #include "platform/qt/qsettings_store.h"
 
 // ktv818x: the windowed program.
-namespace {
-
-// Without a display Qt would abort with a message of its own: say what to use instead.
-bool HasDisplay() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    // Without a display Qt would abort with a message of its own: say what to use instead.
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "ktv818x: no display to open a window on; ktv818x-cli works without one "
