@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "platform/atomic_file.h"
 #include "platform/native_path.h"
@@ -35,11 +34,16 @@ bool FailWithLastError(datFileFault* fault) {
 }
 
 // The path with its folder named in full: a temporary file beside it needs the folder, and
-// "C:boat.icf" or "..\boat.icf" do not say it plainly.
+// "C:boat.icf" or "..\\boat.icf" do not say it plainly.
 std::string FullPathText(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(NativePath(path), error);
-    return error ? path : PathText(full);
+    const std::wstring wide = WideFromUtf8(path);
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return path;
+    full.resize(length);
+    return PathText(full);
 }
 
 // The path of the file a link leads to.
@@ -61,20 +65,18 @@ bool FollowLinks(const cmcWinHandle& file, Target& target, datFileFault* fault) 
 
 bool FindTarget(const std::string& path, Target& target, datFileFault* fault) {
     target.path = FullPathText(path);
-    const DWORD ownAttributes = GetFileAttributesW(NativePath(target.path).c_str());
-    if (ownAttributes == INVALID_FILE_ATTRIBUTES) {
+    // Links are followed; a folder opens only with backup semantics.
+    const cmcWinHandle file(CreateFileW(NativePath(target.path).c_str(), FILE_READ_ATTRIBUTES,
+                                        kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.IsOpen()) {
         // A new file; a missing folder gives another error.
         if (GetLastError() != ERROR_FILE_NOT_FOUND) return FailWithLastError(fault);
         target.exists = false;
         return true;
     }
-    // A link that leads nowhere fails here.
-    const cmcWinHandle file(CreateFileW(NativePath(target.path).c_str(), FILE_READ_ATTRIBUTES,
-                                        kShareAll, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.IsOpen()) return FailWithLastError(fault);
     BY_HANDLE_FILE_INFORMATION information{};
-    // NUL, CON, COM1 and pipes have attributes too: only a file on a disk is replaced.
+    // NUL, CON, COM1 and pipes open too: only a file on a disk is replaced.
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(file.get(), &information) ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -83,8 +85,12 @@ bool FindTarget(const std::string& path, Target& target, datFileFault* fault) {
     // A file the user made read-only stays untouched, as an ordinary overwrite would fail.
     if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
         return Fail(fault, datFileFault::System(ERROR_ACCESS_DENIED));
-    if ((ownAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && !FollowLinks(file, target, fault))
+    // The path itself may be a link: the save replaces the file it leads to.
+    const DWORD ownAttributes = GetFileAttributesW(NativePath(target.path).c_str());
+    if (ownAttributes != INVALID_FILE_ATTRIBUTES &&
+        (ownAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && !FollowLinks(file, target, fault)) {
         return false;
+    }
     target.exists = true;
     return true;
 }
