@@ -235,15 +235,43 @@ else
 fi
 stop_sim
 
-# The tests of the Windows pieces.
+# Ctrl-C in a console: wine gives a program a console on a terminal, here script's. Once the
+# radio has heard the read request (at the real line rate the read takes a minute), Ctrl-C on the
+# console stops the read at a frame boundary: exit 130, no file.
+start_sim "${radio[@]}" --pace --verbose
+mkfifo "$work/keys"
+script -qec "wine '$win_cli' read stopped.icf --port 9 --no-backup" /dev/null \
+    <"$work/keys" >ctrl-c.out 2>&1 &
+console=$!
+exec 8>"$work/keys"
+for _ in $(seq 300); do
+    grep -q "^ktv818x-radio-sim: heard .*E2 " "$work/sim.err" && break
+    sleep 0.1
+done
+printf '\003' >&8
+status=0
+wait "$console" || status=$?
+exec 8>&-
+if [ "$status" -eq 130 ] && [ ! -e stopped.icf ]; then
+    pass "Ctrl-C stops a read through COM9: exit 130, no file"
+else
+    fail "Ctrl-C during a read: exit $status"
+fi
+stop_sim
+
+# The tests of the Windows pieces, in a console too, so that Ctrl-C reaches them.
 if [ -f "$win_bin/test_windows.exe" ]; then
     status=0
-    wine "$win_bin/test_windows.exe" >windows-tests.out 2>&1 </dev/null || status=$?
-    if [ "$status" -eq 0 ]; then
-        pass "test_windows.exe: $(grep -E '^\[  PASSED  \]' windows-tests.out)"
+    script -qec "wine '$win_bin/test_windows.exe' --gtest_output=xml:windows-tests.xml" /dev/null \
+        </dev/null >windows-tests.out 2>&1 || status=$?
+    summary=$(grep -o -m 1 'tests="[0-9]*" failures="[0-9]*" disabled="[0-9]*" errors="[0-9]*"' \
+        windows-tests.xml 2>/dev/null || true)
+    skipped=$(grep -c '<skipped' windows-tests.xml 2>/dev/null || true)
+    if [ "$status" -eq 0 ] && [ -n "$summary" ]; then
+        pass "test_windows.exe: $summary, $skipped skipped"
     else
-        fail "test_windows.exe (exit $status)"
-        grep -E 'FAILED|Failure|error' windows-tests.out | head -20
+        fail "test_windows.exe (exit $status, ${summary:-no results})"
+        sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' windows-tests.out | grep -E 'FAILED|Failure' | head -20
     fi
 else
     fail "test_windows.exe is missing from $win_bin"
