@@ -78,13 +78,16 @@ cp "$OLDPWD/data/initial/model_00.icf" "model_00.icf"
 cp "$OLDPWD/data/initial/model_03.icf" "model_03.icf"
 head -c 700 "Bööt ü.icf" >"truncated.icf"
 
-# Runs one command on both programs; each side's output goes to NAME.linux.* and NAME.win.*.
+# Runs one command on both programs; each side's output goes to NAME.linux.* and NAME.win.*. When
+# $saving names the file the command saves, the Linux program's is kept as NAME.linux.saved.
+saving=
 run_both() {
     local name=$1
     shift
     local status=0
     "$linux_cli" "$@" >"$name.linux.out" 2>"$name.linux.err" || status=$?
     echo "$status" >"$name.linux.status"
+    if [ -n "$saving" ]; then mv "$saving" "$name.linux.saved"; fi
     status=0
     wine "$win_cli" "$@" >"$name.win.out" 2>"$name.win.err" </dev/null || status=$?
     echo "$status" >"$name.win.status"
@@ -108,28 +111,31 @@ compare() {
     pass "$name (exit $(cat "$name.win.status"))"
 }
 
+# compare for a command that saves the file $1: the saved files must be equal too.
+compare_saving() {
+    saving=$1
+    shift
+    compare "$@"
+    if same_files "$1.linux.saved" "$saving"; then
+        pass "$1: the saved files"
+    else
+        fail "$1: the saved files differ"
+    fi
+    saving=
+}
+
 # The file commands.
 compare "check" check "Bööt ü.icf" model_03.icf truncated.icf
 compare "export csv" export "Bööt ü.icf"
 compare "export json" export --format json --sheet IntCh model_03.icf
 compare "get" get "Bööt ü.icf" CT_IntCh.CL_ChList_Comment[48] CL_ComConf_UtcOffset
 compare "sheets" sheets --maker
-compare "set" set "Bööt ü.icf" CL_ComConf_UtcOffset=+1:00 CT_IntCh.CL_ChList_Comment[48]=Ärö \
-    -o "Nëw ü.icf"
-mv "Nëw ü.icf" "set.linux.icf"
-wine "$win_cli" set "Bööt ü.icf" CL_ComConf_UtcOffset=+1:00 CT_IntCh.CL_ChList_Comment[48]=Ärö \
-    -o "Nëw ü.icf" >/dev/null 2>&1 || true
-if same_files "set.linux.icf" "Nëw ü.icf"; then pass "set: the saved files"; else fail "set: the saved files differ"; fi
+compare_saving "Nëw ü.icf" "set" set "Bööt ü.icf" CL_ComConf_UtcOffset=+1:00 \
+    CT_IntCh.CL_ChList_Comment[48]=Ärö -o "Nëw ü.icf"
 compare "diff" diff "Bööt ü.icf" "Nëw ü.icf"
 "$linux_cli" export --sheet IntCh "Bööt ü.icf" | sed 's/^1,/1,x/' >"changes ä.csv" || true
-compare "import" import "Bööt ü.icf" "changes ä.csv" -o "Imported ö.icf"
-mv "Imported ö.icf" "import.linux.icf" 2>/dev/null || true
-wine "$win_cli" import "Bööt ü.icf" "changes ä.csv" -o "Imported ö.icf" >/dev/null 2>&1 || true
-if same_files "import.linux.icf" "Imported ö.icf"; then
-    pass "import: the saved files"
-else
-    fail "import: the saved files differ"
-fi
+compare_saving "Imported ö.icf" "import" import "Bööt ü.icf" "changes ä.csv" \
+    -o "Imported ö.icf"
 
 # print needs Qt, which the Windows build lacks: one line and exit 69.
 status=0
@@ -151,7 +157,10 @@ start_sim() {
         [ -n "$device" ] && break
         sleep 0.1
     done
-    [ -n "$device" ] || { echo "smoke: the simulator did not start: $(cat "$work/sim.err")" >&2; exit 1; }
+    if [ -z "$device" ]; then
+        echo "smoke: the simulator did not start: $(cat "$work/sim.err")" >&2
+        exit 1
+    fi
     ln -sfn "$device" "$WINEPREFIX/dosdevices/com9"
 }
 stop_sim() {
@@ -202,7 +211,8 @@ else
 fi
 
 # The memory just read, with a change.
-"$linux_cli" set "Read ö.icf" CL_ComConf_UtcOffset=+1:00 -o "To write ü.icf" >/dev/null 2>&1 || true
+"$linux_cli" set "Read ö.icf" CL_ComConf_UtcOffset=+1:00 -o "To write ü.icf" >/dev/null 2>&1 ||
+    true
 wine_cli write "To write ü.icf" --port 9 --yes >/dev/null 2>write.err
 if [ "$status" -eq 0 ] && "$linux_cli" diff "$work/written.icf" "To write ü.icf" >/dev/null; then
     pass "write through COM9, verified: the radio holds the file"
