@@ -9,6 +9,7 @@
 #include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/whole_number.h"
+#include "platform/win_full_path.h"
 #include "platform/win_handle.h"
 #include "platform/win_wide_text.h"
 
@@ -36,14 +37,7 @@ bool FailWithLastError(datFileFault* fault) {
 // The path with its folder named in full: a temporary file beside it needs the folder, and
 // "C:boat.icf" or "..\\boat.icf" do not say it plainly.
 std::string FullPathText(const std::string& path) {
-    const std::wstring wide = WideFromUtf8(path);
-    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return PathText(full);
+    return PathText(FullWidePath(WideFromUtf8(path)));
 }
 
 // The path of the file a link leads to.

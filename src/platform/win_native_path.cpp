@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/native_path.h"
+#include "platform/win_full_path.h"
 #include "platform/win_wide_text.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
 constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
 constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
 
-std::wstring FullPath(const std::wstring& path) {
+}  // namespace
+
+std::wstring FullWidePath(const std::wstring& path) {
     const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (size == 0) return path;
     std::wstring full(size, L'\0');
@@ -24,14 +27,12 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-}  // namespace
-
 std::filesystem::path NativePath(const std::string& path) {
     const std::wstring wide = WideFromUtf8(path);
     // An empty path stays empty, and one in the system's own forms stays as it is.
     if (wide.empty() || wide.starts_with(kLongPrefix) || wide.starts_with(kDevicePrefix))
         return wide;
-    const std::wstring full = FullPath(wide);
+    const std::wstring full = FullWidePath(wide);
     if (full.size() < kShortPathLimit) return wide;
     // The long form takes no relative parts, no "." or "..", and only backslashes: the full
     // path has none of them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/native_path.h"
+#include "platform/read_at_most.h"
 #include "platform/regular_file.h"
 #include "platform/win_handle.h"
 
@@ -48,25 +49,13 @@ FileReadResult ReadRegularFile(const std::string& path, size_t maxBytes, std::st
         fault.kind = datFileFault::Kind::kTooLarge;
         return FileReadResult::kCannotOpen;
     }
-    size_t length = 0;
-    // One byte beyond the limit tells a file that grew past it while being read.
-    contents.resize(maxBytes + 1);
-    for (;;) {
+    return ReadAtMost(maxBytes, contents, fault, [&](char* buffer, size_t room, int& error) {
         DWORD got = 0;
-        const auto wanted = static_cast<DWORD>(std::min(contents.size() - length, kReadChunk));
-        if (!ReadFile(handle, contents.data() + length, wanted, &got, nullptr)) {
-            fault = datFileFault::System(static_cast<int>(GetLastError()));
-            contents.clear();
-            return FileReadResult::kReadFailed;
+        if (!ReadFile(handle, buffer, static_cast<DWORD>(std::min(room, kReadChunk)), &got,
+                      nullptr)) {
+            error = static_cast<int>(GetLastError());
+            return -1LL;
         }
-        if (got == 0) break;
-        length += got;
-        if (length > maxBytes) {
-            fault.kind = datFileFault::Kind::kTooLarge;
-            contents.clear();
-            return FileReadResult::kCannotOpen;
-        }
-    }
-    contents.resize(length);
-    return FileReadResult::kOk;
+        return static_cast<long long>(got);
+    });
 }
