@@ -6,6 +6,8 @@
 namespace {
 
 constexpr const char* kSwitches[] = {"tamblor", "convert"};
+// The program's own switch: the controller's Setup does not see it.
+constexpr const char* kDemoSwitch = "demo";
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -13,13 +15,15 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-// The switch an argument names in either form ("/name" or "--name"), "" for none.
-std::string SwitchOf(const std::string& argument) {
+bool IsSwitch(const std::string& argument, const char* name) {
     const std::string lowered = Lowered(argument);
+    return lowered == std::string("/") + name || lowered == std::string("--") + name;
+}
+
+// The Setup switch an argument names in either form ("/name" or "--name"), "" for none.
+std::string SwitchOf(const std::string& argument) {
     for (const char* name : kSwitches) {
-        if (lowered == std::string("/") + name || lowered == std::string("--") + name) {
-            return name;
-        }
+        if (IsSwitch(argument, name)) return name;
     }
     return {};
 }
@@ -32,6 +36,10 @@ datWindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& argu
         const std::string& argument = arguments[i];
         if (i == 0) {
             line.setupArguments.push_back(argument);
+            continue;
+        }
+        if (IsSwitch(argument, kDemoSwitch)) {
+            line.simulatedRadio = true;
             continue;
         }
         const std::string name = SwitchOf(argument);

@@ -3,6 +3,8 @@
 // was: a file is read into an image of its own and adopted only when every check has passed.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/environ.h"
 #include "app/file_fault_text.h"
@@ -13,6 +15,7 @@
 #include "model/address_range.h"
 #include "model/clone_file.h"
 #include "overlay/gtex.h"
+#include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/string_format.h"
 
@@ -77,13 +80,17 @@ bool cuiMain::NewDocument() {
     return true;
 }
 
-bool cuiMain::OpenDocument() {
-    m_events.Send(cmcEvCode::EndEditing, 0, 0);
+datFileDialog cuiMain::CloneFileDialog() const {
     datFileDialog dialog;
     dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
     dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
     dialog.initialFolder = m_workingDirectory;
-    const std::string path = m_host.AskOpenPath(dialog);
+    return dialog;
+}
+
+bool cuiMain::OpenDocument() {
+    m_events.Send(cmcEvCode::EndEditing, 0, 0);
+    const std::string path = m_host.AskOpenPath(CloneFileDialog());
     return !path.empty() && OpenPath(path);
 }
 
@@ -130,6 +137,21 @@ bool cuiMain::OpenPath(const std::string& path) {
     return true;
 }
 
+bool cuiMain::ReopenLastDocument() {
+    const datSettings& settings = m_environ.Settings();
+    std::error_code error;
+    if (settings.reopenLastDocument == 0 || settings.lastDocument.empty() ||
+        !std::filesystem::exists(NativePath(settings.lastDocument), error)) {
+        return false;
+    }
+    const std::string page = settings.lastPage;
+    if (!OpenPath(settings.lastDocument)) return false;
+    // The tree selects the page's node (when the document's tree has one), and the tick opens
+    // the page of the node selected.
+    if (!page.empty()) m_events.SendText(cmcEvCode::SelectTreeSheet, 0, 0, page);
+    return true;
+}
+
 bool cuiMain::OpenAsUntitled(const std::string& path) {
     if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
     cmcEeprom loaded;
@@ -150,10 +172,7 @@ bool cuiMain::SaveDocument() {
 }
 
 bool cuiMain::SaveAsDocument() {
-    datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
-    dialog.initialFolder = m_workingDirectory;
+    datFileDialog dialog = CloneFileDialog();
     dialog.proposedName = FileNameOf(GetDocumentPath());
     const std::string path = m_host.AskSavePath(dialog);
     return !path.empty() && SavePath(path);

@@ -10,13 +10,18 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written. Safety was added
-// later than the others: a store without it takes its defaults and keeps the rest.
-enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety };
-constexpr Key kKeys[] = {Key::Global,         Key::RecentFileList, Key::ViewOption,
-                         Key::WindowPosition, Key::Setup,          Key::Safety};
-constexpr const char* kKeyNames[] = {
-    "Global", "Recent File List", "View Option", "Window Position", "Setup", "Safety"};
+// The keys below the root, in the order in which they are read and written. Safety and Start
+// were added later than the others: a store without them takes their defaults and keeps the
+// rest.
+enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety, Start };
+constexpr Key kKeys[] = {Key::Global, Key::RecentFileList, Key::ViewOption, Key::WindowPosition,
+                         Key::Setup,  Key::Safety,         Key::Start};
+constexpr const char* kKeyNames[] = {"Global", "Recent File List", "View Option", "Window Position",
+                                     "Setup",  "Safety",           "Start"};
+
+bool IsOptional(Key key) {
+    return key == Key::Safety || key == Key::Start;
+}
 
 const char* KeyName(Key key) {
     return kKeyNames[static_cast<size_t>(key)];
@@ -38,6 +43,9 @@ struct Setting {
     int32_t low;
     int32_t high;
 };
+
+// Written at once when the user dismisses the hint, not only at exit with the rest.
+constexpr const char* kHintDismissedName = "HintDismissed";
 
 // Within each key, the order in which the values are read and written.
 constexpr Setting kSettings[] = {
@@ -65,6 +73,12 @@ constexpr Setting kSettings[] = {
     {Key::Safety, "BackupMaxFiles", &datSettings::backupMaxFiles, nullptr, Accept::Clamped, 1,
      100000},
     {Key::Safety, "BackupMaxDays", &datSettings::backupMaxDays, nullptr, Accept::Clamped, 1, 36500},
+    {Key::Start, "ReopenLastDocument", &datSettings::reopenLastDocument, nullptr,
+     Accept::NonZeroIsOne, 0, 0},
+    {Key::Start, "LastDocument", nullptr, &datSettings::lastDocument, Accept::Any, 0, 0},
+    {Key::Start, "LastPage", nullptr, &datSettings::lastPage, Accept::Any, 0, 0},
+    {Key::Start, kHintDismissedName, &datSettings::startHintDismissed, nullptr,
+     Accept::NonZeroIsOne, 0, 0},
 };
 
 int32_t Accepted(const Setting& setting, int32_t value) {
@@ -96,6 +110,28 @@ const std::string& NameOf(const Setting& setting) {
     return names[static_cast<size_t>(&setting - kSettings)];
 }
 
+// The settings of a key that older versions did not write: each missing or unreadable value
+// takes its default, and the others are kept.
+void LoadOptional(const cmcSettingsStore& store, const std::string& path, Key key,
+                  datSettings& settings) {
+    const datSettings defaults;
+    for (const Setting& setting : kSettings) {
+        if (setting.key != key) continue;
+        if (setting.number == nullptr) {
+            std::string text;
+            settings.*setting.text =
+                store.ReadString(path, NameOf(setting), text) == cmcStoreRead::Ok
+                    ? text
+                    : defaults.*setting.text;
+            continue;
+        }
+        int32_t value = 0;
+        settings.*setting.number = store.ReadInt(path, NameOf(setting), value) == cmcStoreRead::Ok
+                                       ? Accepted(setting, value)
+                                       : defaults.*setting.number;
+    }
+}
+
 }  // namespace
 
 indEnviron::indEnviron(cmcSettingsStore& store, cmcInstanceLock& lock, const cmcScreen& screen,
@@ -103,6 +139,7 @@ indEnviron::indEnviron(cmcSettingsStore& store, cmcInstanceLock& lock, const cmc
     : m_store(store), m_lock(lock), m_screen(screen), m_registryRoot(registryRoot) {
     m_firstInstance = m_lock.TryLock(mutexName);
     if (!m_firstInstance) return;
+    m_firstStart = !m_store.HasKey(KeyPath(KeyName(Key::Global)));
     Load();
     if (m_settings.stamp != kStamp) SetDefaults();
 }
@@ -120,17 +157,21 @@ std::string indEnviron::KeyPath(const std::string& name) const {
 }
 
 void indEnviron::Load() {
-    if (!LoadAll()) SetDefaults();
+    if (LoadAll()) return;
+    SetDefaults();
+    // A first start stores the dismissal of its hint at once, alone: it holds also when that
+    // start never reached its end.
+    if (m_firstStart) LoadOptional(m_store, KeyPath(KeyName(Key::Start)), Key::Start, m_settings);
 }
 
 bool indEnviron::LoadAll() {
     m_recent.Clear();
     for (const Key key : kKeys) {
-        const std::string path = KeyPath(KeyName(key));
-        if (key == Key::Safety) {
-            LoadOptional(path);
+        if (IsOptional(key)) {
+            LoadOptional(m_store, KeyPath(KeyName(key)), key, m_settings);
             continue;
         }
+        const std::string path = KeyPath(KeyName(key));
         if (!m_store.HasKey(path)) return false;
         if (key == Key::RecentFileList) {
             // A missing entry reads as the empty text and is listed like any other, so at most
@@ -160,16 +201,15 @@ bool indEnviron::LoadAll() {
     return true;
 }
 
-void indEnviron::LoadOptional(const std::string& path) {
-    const datSettings defaults;
-    for (const Setting& setting : kSettings) {
-        if (setting.key != Key::Safety) continue;
-        int32_t value = 0;
-        m_settings.*setting.number =
-            m_store.ReadInt(path, NameOf(setting), value) == cmcStoreRead::Ok
-                ? Accepted(setting, value)
-                : defaults.*setting.number;
-    }
+bool indEnviron::ShowsStartHint() const {
+    return m_firstStart && m_settings.startHintDismissed == 0;
+}
+
+void indEnviron::DismissStartHint() {
+    m_settings.startHintDismissed = 1;
+    if (!m_firstInstance) return;
+    m_store.WriteInt(KeyPath(KeyName(Key::Start)), kHintDismissedName, 1);
+    m_store.Flush();
 }
 
 void indEnviron::SetDefaults() {

@@ -35,6 +35,12 @@ public:
     // Whether the settings took their defaults at start: a first start, or a store that was
     // missing a setting.
     bool StartedFromDefaults() const { return m_startedFromDefaults; }
+    // Whether this start found no settings at all: the program's first start for this user.
+    bool IsFirstStart() const { return m_firstStart; }
+    // The first start's hint: shown on a first start until the user dismisses it, which is
+    // stored at once, so that it stays away also when that start never reaches its end.
+    bool ShowsStartHint() const;
+    void DismissStartHint();
 
     datSettings& Settings() { return m_settings; }
     const datSettings& Settings() const { return m_settings; }
@@ -60,9 +66,6 @@ public:
 
 private:
     bool LoadAll();
-    // The settings of a key that older versions did not write: each missing or unreadable value
-    // takes its default, and the others are kept.
-    void LoadOptional(const std::string& path);
     bool SaveAll();
     std::string KeyPath(const std::string& name) const;
 
@@ -73,5 +76,6 @@ private:
     datSettings m_settings;
     std::string m_registryRoot;
     bool m_firstInstance = false;
+    bool m_firstStart = false;
     bool m_startedFromDefaults = false;
 };

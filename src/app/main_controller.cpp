@@ -250,6 +250,9 @@ void cuiMain::OnClose() {
         settings.height = rect->bottom - rect->top;
         if (m_frame) settings.splitterV = m_frame->TreePanelWidth();
     }
+    // What the next start picks up when the user wants it to.
+    m_environ.Settings().lastDocument = m_documentPath;
+    m_environ.Settings().lastPage = m_sheetName;
     m_tick->SetInterval(-1);
     m_sheet.reset();
     m_sheetName.clear();

@@ -127,6 +127,8 @@ public:
     // Yes without asking. A save that fails or is cancelled answers Cancel.
     cmcMessageAnswer ConfirmSaveChanges(bool another);
     bool NewDocument();
+    // The file dialog of clone files, in the working directory.
+    datFileDialog CloneFileDialog() const;
     bool OpenDocument();
     bool OpenPath(const std::string& path);
     // Opens a clone file (a backup) as a new, untitled and changed document: the file is not
@@ -135,6 +137,13 @@ public:
     bool SaveDocument();
     bool SaveAsDocument();
     bool SavePath(const std::string& path);
+    // Reads a clone file into loaded and checks it as Open does; false after the file error was
+    // shown.
+    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
+    // At start, with the setting on: the document open at the last exit, on the page then in
+    // view. A document that is gone leaves the start untitled without a word; one that no longer
+    // loads says why, as Open does. Answers whether it was opened.
+    bool ReopenLastDocument();
 
     // The main window: where it starts, and whether and how it may close.
     cmcRect InitialWindowRect();
@@ -189,9 +198,6 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
-    // Reads a clone file into loaded and checks it as Open does; false after the file error was
-    // shown.
-    bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/settings.h"
 #include "clone/line_profile.h"
 #include "clone/port_enumeration.h"
 #include "overlay/gtex.h"
@@ -36,9 +37,11 @@ datPortTarget PortTargetOf(int32_t port) {
 }
 
 std::string ComposePortStatus(cmcGTex& gtex, int32_t port, bool highSpeed,
-                              const datPortTarget& target) {
+                              const datPortTarget& target, bool simulated) {
     int32_t line = kPortStatusDeviceLine;
-    if (target.device.empty()) {
+    if (simulated && !target.name.empty()) {
+        line = kPortStatusSimulatedLine;
+    } else if (target.device.empty()) {
         line = kPortStatusNumberLine;
     } else if (!target.name.empty()) {
         line = kPortStatusVirtualLine;
@@ -52,6 +55,14 @@ std::string ComposePortStatus(cmcGTex& gtex, int32_t port, bool highSpeed,
                              {"{speed}", Baud(highSpeed ? kLineProfileHigh : kLineProfileNormal)}});
 }
 
-std::string CurrentPortStatus(cmcGTex& gtex, int32_t port, int32_t speedHigh) {
-    return ComposePortStatus(gtex, port, speedHigh != 0, PortTargetOf(port));
+std::string CurrentPortStatus(cmcGTex& gtex, const datSettings& settings) {
+    const int32_t port = ClonePort(settings);
+    return ComposePortStatus(gtex, port, settings.comSpeedHigh != 0, PortTargetOf(port),
+                             port == settings.simulatedPort);
+}
+
+std::string CurrentPortHint(cmcGTex& gtex, const datSettings& settings) {
+    if (settings.simulatedPort == 0) return gtex.GetFirstLine(kPortStatusHintKey);
+    return FillPlaceholders(gtex.GetLine(kPortStatusHintKey, kPortHintSimulatedLine),
+                            {{"{port}", std::to_string(settings.comPort)}});
 }

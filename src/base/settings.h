@@ -26,4 +26,27 @@ struct datSettings {
     int32_t verifyAfterWrite = 1;   // 0 or 1: read the written memory back and compare
     int32_t backupMaxFiles = 200;   // 1 ... 100000
     int32_t backupMaxDays = 365;    // 1 ... 36500
+    // What the next start picks up: the document open at the last exit ("" when it was untitled)
+    // and the page then in view, reopened when the switch is on.
+    int32_t reopenLastDocument = 0;  // 0 or 1
+    std::string lastDocument;
+    std::string lastPage;
+    int32_t startHintDismissed = 0;  // 0 or 1: the first start's hint was dismissed
+    // The port of the simulated radio that this run started, 0 for none. It is never stored: the
+    // stored port stays the user's.
+    int32_t simulatedPort = 0;
 };
+
+// The port a clone opens: the simulated radio's while it is selected, else the stored one.
+inline int32_t ClonePort(const datSettings& settings) {
+    return settings.simulatedPort != 0 ? settings.simulatedPort : settings.comPort;
+}
+
+// The user chose port: it becomes the stored port, and the simulated radio's port is no longer
+// used. Choosing the simulated radio's port itself (the port dialog's OK without a change)
+// leaves both as they are.
+inline void ChoosePort(datSettings& settings, int32_t port) {
+    if (settings.simulatedPort != 0 && port == settings.simulatedPort) return;
+    settings.comPort = port;
+    settings.simulatedPort = 0;
+}

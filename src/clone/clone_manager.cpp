@@ -42,7 +42,7 @@ void indCloneMan::SetModel(int32_t word1, int32_t word2) {
 }
 
 void indCloneMan::ConfigureSpeed(bool high) {
-    ConfigureCloneLine(m_driver, m_settings.comPort, high, m_modelWord1);
+    ConfigureCloneLine(m_driver, ClonePort(m_settings), high, m_modelWord1);
 }
 
 bool indCloneMan::BeginInfo(Completion completion) {
@@ -123,7 +123,7 @@ void indCloneMan::ReportCloneError(const dst_CDrv_Result& result) {
     const bool partlyWritten = result.code != CloneResult::kOk &&
                                result.operation == CloneOperation::kWrite &&
                                m_driver.DataByteCount() > 0;
-    const std::string text = ComposeCloneError(m_gtex, result.code, m_settings.comPort,
+    const std::string text = ComposeCloneError(m_gtex, result.code, ClonePort(m_settings),
                                                result.portProblem, partlyWritten);
     if (text.empty()) return;
     m_host.ShowMessage(m_gtex.GetFirstLine(kAppTitleKey), text, cmcMessageIcon::Error,

@@ -29,9 +29,10 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,  // argument: the cell's label
-    OpenSheet,    // text: sheet name
-    ShowBackups,  // the list of automatic backups
+    ContextHelp,     // argument: the cell's label
+    OpenSheet,       // text: sheet name
+    ShowBackups,     // the list of automatic backups
+    SimulatedRadio,  // the dialog that starts a simulated radio for this run
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

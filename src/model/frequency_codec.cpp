@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kLongestEntry = 10;
+constexpr size_t kLongestFrequencyEntry = 10;
 constexpr int32_t kRasterSearchStep = 1250;
 constexpr int32_t kCoarsestPrecision = 100000;
 
@@ -39,7 +39,7 @@ int32_t ParseFrequency(const std::string& input) {
     for (const char c : input) {
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') kept += c;
     }
-    kept.resize(std::min(kept.size(), kLongestEntry));
+    kept.resize(std::min(kept.size(), kLongestFrequencyEntry));
     if (kept.find_first_of("0123456789") == std::string::npos) return 0;
     const double hertz = std::strtod(kept.c_str(), nullptr) * 1000000.0 + 0.5;
     const double clamped = std::clamp(hertz, kLowestFrequency + 0.5, kHighestFrequency + 0.5);

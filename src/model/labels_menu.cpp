@@ -82,10 +82,10 @@ void Toolbar(clsCellCall& call) {
 void Port(clsCellCall& call) {
     call.text = call.caption;
     if (Activated(call)) {
-        Settings(call).comPort = call.index;
+        ChoosePort(Settings(call), call.index);
         call.host.Events().Send(cmcEvCode::SettingsChanged, 0, 0);
     }
-    CheckWhen(call, Settings(call).comPort == call.index);
+    CheckWhen(call, ClonePort(Settings(call)) == call.index);
 }
 
 template <int32_t mode>
@@ -96,7 +96,7 @@ void PortDialog(clsCellCall& call) {
 
 void OtherPort(clsCellCall& call) {
     PortDialog<0>(call);
-    CheckWhen(call, Settings(call).comPort > kLastFixedPort);
+    CheckWhen(call, ClonePort(Settings(call)) > kLastFixedPort);
 }
 
 void Speed(clsCellCall& call) {
@@ -150,6 +150,8 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_Backups, Command<clsHostCommand::ShowBackups>},
     {CL_Menu_Clone_ReviewBeforeWrite, Switch<&datSettings::reviewBeforeWrite>},
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
+    {CL_Menu_View_ReopenLast, Switch<&datSettings::reopenLastDocument>},
+    {CL_Help_SimulatedRadio, Command<clsHostCommand::SimulatedRadio>},
 };
 
 }  // namespace

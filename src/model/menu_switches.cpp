@@ -16,6 +16,7 @@ bool IsMenuSwitchLabel(int32_t label) {
         CL_Model,
         CL_Menu_Clone_ReviewBeforeWrite,
         CL_Menu_Clone_VerifyAfterWrite,
+        CL_Menu_View_ReopenLast,
     };
     return std::find(std::begin(kSwitches), std::end(kSwitches), label) != std::end(kSwitches);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kLongestEntry = 9;
+constexpr size_t kLongestNumberEntry = 9;
 
 int64_t RoundHalfAway(double value) {
     return static_cast<int64_t>(std::round(value));
@@ -24,7 +24,7 @@ clsNumberInput ParseNumberInput(const std::string& input, const clsNumberRange& 
     for (const char c : input) {
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') kept += c;
     }
-    kept.resize(std::min(kept.size(), kLongestEntry));
+    kept.resize(std::min(kept.size(), kLongestNumberEntry));
     if (kept.empty()) return {ClampNumber(0, range), false};
     int64_t value = RoundHalfAway(std::strtod(kept.c_str(), nullptr)) - range.offset;
     if (range.step != 1) {

@@ -359,7 +359,9 @@
 #define KTV_CELL_LABELS_ADDED(X)                 \
     X(CL_Menu_File_Backups)            /* 327 */ \
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
-    X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */
+    X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
+    X(CL_Menu_View_ReopenLast)                   \
+    X(CL_Help_SimulatedRadio)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

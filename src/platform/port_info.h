@@ -9,6 +9,7 @@ struct datPortInfo {
     std::string description;   // what the driver calls the device, may be empty
     std::string manufacturer;  // may be empty
     std::string device;        // the path the port opens by (\\.\COM7, /dev/ttyUSB0)
+    bool usb = false;          // a USB adapter: the kind of cable most users plug in
 };
 
 // The system's list of serial ports (the GUI's comes from its toolkit).

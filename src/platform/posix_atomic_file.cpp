@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/posix_unique_fd.h"
+#include "platform/unique_fd.h"
 #include "platform/whole_number.h"
 
 namespace {

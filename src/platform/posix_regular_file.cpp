@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/posix_unique_fd.h"
 #include "platform/read_at_most.h"
+#include "platform/unique_fd.h"
 
 FileReadResult ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                                datFileFault& fault) {

@@ -10,14 +10,15 @@ namespace {
 
 constexpr size_t kLongestText = 256;
 
-// A text property of the device (description, maker), or "".
+// A text property of the device (description, maker), or "". Of a list of texts (the hardware
+// IDs) the first.
 std::string DeviceText(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
     wchar_t buffer[kLongestText] = {};
     DWORD type = 0;
     if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, property, &type,
-                                           reinterpret_cast<BYTE*>(buffer), sizeof buffer - 2,
-                                           nullptr) ||
-        type != REG_SZ) {
+                                           reinterpret_cast<BYTE*>(buffer),
+                                           sizeof buffer - 2 * sizeof(wchar_t), nullptr) ||
+        (type != REG_SZ && type != REG_MULTI_SZ)) {
         return {};
     }
     return Latin1FromWide(buffer);
@@ -41,11 +42,17 @@ std::string PortNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
 }  // namespace
 
 datPortInfo PortInfoOf(const std::string& portName, const std::string& description,
-                       const std::string& manufacturer) {
+                       const std::string& manufacturer, const std::string& hardwareId) {
     const bool serial = portName.size() > 3 && portName.compare(0, 3, "COM") == 0 &&
                         portName.find_first_not_of("0123456789", 3) == std::string::npos;
     if (!serial) return {};
-    return {portName, description, manufacturer, "\\\\.\\" + portName};
+    datPortInfo port;
+    port.portName = portName;
+    port.description = description;
+    port.manufacturer = manufacturer;
+    port.device = "\\\\.\\" + portName;
+    port.usb = hardwareId.find("VID_") != std::string::npos;
+    return port;
 }
 
 std::vector<datPortInfo> cmcSetupApiPortInfoSource::AvailablePorts() const {
@@ -60,9 +67,9 @@ std::vector<datPortInfo> cmcSetupApiPortInfoSource::AvailablePorts() const {
     SP_DEVINFO_DATA device{};
     device.cbSize = sizeof device;
     for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
-        const datPortInfo port =
-            PortInfoOf(PortNameOf(devices, device), DeviceText(devices, device, SPDRP_DEVICEDESC),
-                       DeviceText(devices, device, SPDRP_MFG));
+        const datPortInfo port = PortInfoOf(
+            PortNameOf(devices, device), DeviceText(devices, device, SPDRP_DEVICEDESC),
+            DeviceText(devices, device, SPDRP_MFG), DeviceText(devices, device, SPDRP_HARDWAREID));
         if (!port.portName.empty()) ports.push_back(port);
     }
     SetupDiDestroyDeviceInfoList(devices);

@@ -13,6 +13,7 @@ public:
 };
 
 // The port of a device's "PortName" value: COMn is a serial port; the class also holds printer
-// ports (LPTn), which are not. Empty for those.
+// ports (LPTn), which are not. Empty for those. A USB adapter's hardware ID names its vendor
+// ("USB\VID_0403&PID_6001", or "FTDIBUS\VID_0403+PID_6001" from its maker's own driver).
 datPortInfo PortInfoOf(const std::string& portName, const std::string& description,
-                       const std::string& manufacturer);
+                       const std::string& manufacturer, const std::string& hardwareId);

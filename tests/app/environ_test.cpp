@@ -20,6 +20,7 @@ const std::string kView = kRoot + "\\View Option";
 const std::string kWindow = kRoot + "\\Window Position";
 const std::string kSetup = kRoot + "\\Setup";
 const std::string kSafety = kRoot + "\\Safety";
+const std::string kStart = kRoot + "\\Start";
 
 bool operator==(const datSettings& a, const datSettings& b) {
     return a.stamp == b.stamp && a.fontSizePercentage == b.fontSizePercentage &&
@@ -29,7 +30,10 @@ bool operator==(const datSettings& a, const datSettings& b) {
            a.width == b.width && a.height == b.height && a.splitterV == b.splitterV &&
            a.modelType == b.modelType && a.chListType == b.chListType &&
            a.reviewBeforeWrite == b.reviewBeforeWrite && a.verifyAfterWrite == b.verifyAfterWrite &&
-           a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays;
+           a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays &&
+           a.reopenLastDocument == b.reopenLastDocument && a.lastDocument == b.lastDocument &&
+           a.lastPage == b.lastPage && a.startHintDismissed == b.startHintDismissed &&
+           a.simulatedPort == b.simulatedPort;
 }
 
 // The settings of a user who has changed everything away from its default.
@@ -53,6 +57,10 @@ datSettings Customised() {
     settings.verifyAfterWrite = 0;
     settings.backupMaxFiles = 50;
     settings.backupMaxDays = 30;
+    settings.reopenLastDocument = 1;
+    settings.lastDocument = "/home/skipper/radios/b.icf";
+    settings.lastPage = "GI_Sheet_Waypoint";
+    settings.startHintDismissed = 1;
     return settings;
 }
 
@@ -142,6 +150,10 @@ TEST_F(Environ, SavesEveryValueUnderItsKeyAndReadsItBack) {
                                          {"VerifyAfterWrite", 0},
                                          {"BackupMaxFiles", 50},
                                          {"BackupMaxDays", 30}}));
+    EXPECT_EQ(saved.at(kStart), (Values{{"ReopenLastDocument", 1},
+                                        {"LastDocument", "/home/skipper/radios/b.icf"},
+                                        {"LastPage", "GI_Sheet_Waypoint"},
+                                        {"HintDismissed", 1}}));
 
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == Customised());
@@ -189,29 +201,88 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"Window Position", "Top", -5000, &datSettings::top, -5000},
         ClampCase{"Safety", "ReviewBeforeWrite", 5, &datSettings::reviewBeforeWrite, 1},
         ClampCase{"Safety", "BackupMaxFiles", 0, &datSettings::backupMaxFiles, 1},
-        ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500}));
+        ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500},
+        ClampCase{"Start", "ReopenLastDocument", -3, &datSettings::reopenLastDocument, 1},
+        ClampCase{"Start", "HintDismissed", 9, &datSettings::startHintDismissed, 1}));
 
-// The safety settings came later than the others: a store without them (or with one of them
-// damaged) keeps every other setting and gives those their defaults.
-TEST_F(Environ, AStoreWithoutTheSafetySettingsKeepsTheRestAndTakesTheirDefaults) {
+// The safety and start settings came later than the others: a store without them (or with one
+// of them damaged) keeps every other setting and gives those their defaults.
+TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) {
     StoreCustomisedSet();
     store.DeleteKey(kSafety);
+    store.DeleteKey(kStart);
     datSettings expected = Customised();
     const datSettings defaults;
     expected.reviewBeforeWrite = defaults.reviewBeforeWrite;
     expected.verifyAfterWrite = defaults.verifyAfterWrite;
     expected.backupMaxFiles = defaults.backupMaxFiles;
     expected.backupMaxDays = defaults.backupMaxDays;
+    expected.reopenLastDocument = defaults.reopenLastDocument;
+    expected.lastDocument = defaults.lastDocument;
+    expected.lastPage = defaults.lastPage;
+    expected.startHintDismissed = defaults.startHintDismissed;
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == expected);
     EXPECT_FALSE(environ->StartedFromDefaults()) << "the rest is the user's";
+    EXPECT_FALSE(environ->IsFirstStart());
+    EXPECT_FALSE(environ->ShowsStartHint()) << "a user of an older version";
     environ.reset();
 
     StoreCustomisedSet();
     store.Put(kSafety, "BackupMaxDays", "a year");
+    store.Put(kStart, "LastDocument", 12);
     expected = Customised();
     expected.backupMaxDays = defaults.backupMaxDays;
+    expected.lastDocument = defaults.lastDocument;
     EXPECT_TRUE(Start()->Settings() == expected);
+}
+
+// The port of a simulated radio is for one run: the stored port stays the user's.
+TEST_F(Environ, TheSimulatedRadiosPortIsNeverStored) {
+    {
+        auto environ = Start();
+        environ->Settings().comPort = 4;
+        environ->Settings().simulatedPort = 9;
+    }
+    EXPECT_EQ(store.Flushed().at(kGlobal).at("ComPort"), MemorySettingsStore::Value(4));
+    auto environ = Start();
+    EXPECT_EQ(environ->Settings().simulatedPort, 0);
+    EXPECT_EQ(ClonePort(environ->Settings()), 4);
+}
+
+TEST_F(Environ, OnlyAStartWithoutSettingsShowsTheHintUntilItIsDismissed) {
+    {
+        auto environ = Start();
+        EXPECT_TRUE(environ->IsFirstStart());
+        EXPECT_TRUE(environ->ShowsStartHint());
+    }
+    // Settings there, even damaged ones: not a first start.
+    for (const bool damaged : {false, true}) {
+        if (damaged) store.Put(kGlobal, "BBT", 1);
+        auto environ = Start();
+        EXPECT_FALSE(environ->IsFirstStart()) << damaged;
+        EXPECT_FALSE(environ->ShowsStartHint()) << damaged;
+    }
+}
+
+TEST_F(Environ, TheHintsDismissalIsStoredAtOnceAndHoldsWithoutOtherSettings) {
+    auto environ = Start();
+    environ->DismissStartHint();
+    EXPECT_FALSE(environ->ShowsStartHint());
+    // Before the program ends, and alone: the program may never reach its end.
+    EXPECT_EQ(store.Flushed(), (MemorySettingsStore::Contents{{kStart, {{"HintDismissed", 1}}}}));
+
+    // The program is killed now: the next start finds only what was flushed.
+    MemorySettingsStore afterKill;
+    for (const auto& [key, values] : store.Flushed())
+        for (const auto& [name, value] : values)
+            afterKill.Put(key, name, value);
+    std::set<std::string> otherLocks;
+    FakeInstanceLock otherLock(otherLocks);
+    indEnviron next(afterKill, otherLock, screen);
+    EXPECT_TRUE(next.IsFirstStart());
+    EXPECT_FALSE(next.ShowsStartHint());
+    EXPECT_EQ(next.Settings().startHintDismissed, 1);
 }
 
 struct Damage {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "app/fake_frame.h"
 #include "app/image_identity.h"
@@ -18,6 +19,7 @@
 #include "support/fake_serial.h"
 #include "support/fatal_trap.h"
 #include "support/manual_scheduler.h"
+#include "support/model_clone_file.h"
 
 namespace {
 
@@ -240,6 +242,69 @@ TEST_F(MainControllerTest, ClosingStoresTheWindowOrAsksFirst) {
     EXPECT_EQ(settings.width, 800);
     EXPECT_EQ(settings.height, 600);
     EXPECT_EQ(settings.splitterV, 180);
+}
+
+TEST_F(MainControllerTest, ClosingRecordsTheDocumentAndThePageForTheNextStart) {
+    Start();
+    const std::string path = (m_rig.documents / "boat.icf").string();
+    ASSERT_EQ(SaveModelCloneFile(path, Main().WorkingImage()), CloneFileResult::kOk);
+    ASSERT_TRUE(Main().OpenPath(path));
+    Main().OpenSheet("GI_Sheet_Common");
+    Main().OnClose();
+    EXPECT_EQ(m_rig.Environ().Settings().lastDocument, path);
+    EXPECT_EQ(m_rig.Environ().Settings().lastPage, "GI_Sheet_Common");
+
+    // An untitled document leaves nothing to reopen.
+    ControllerRig rig{m_serial, m_scheduler, m_scheduler};
+    FakeFrame frame;
+    rig.Main().Setup(&frame, {"ktv818x"});
+    rig.Main().OnClose();
+    EXPECT_EQ(rig.Environ().Settings().lastDocument, "");
+}
+
+TEST_F(MainControllerTest, TheLastDocumentReopensOnlyWithTheSettingOnAndWhenItLoads) {
+    Start();
+    const std::string good = (m_rig.documents / "boat.icf").string();
+    ASSERT_EQ(SaveModelCloneFile(good, Main().WorkingImage()), CloneFileResult::kOk);
+    const std::string broken = (m_rig.documents / "broken.icf").string();
+    std::ofstream(broken) << "no clone file\n";
+    struct Case {
+        const char* what;
+        int32_t reopen;
+        std::string path;
+        bool reopened;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"setting off", 0, good, false, 0},
+        {"untitled last time", 1, "", false, 0},
+        {"gone", 1, (m_rig.documents / "gone.icf").string(), false, 0},
+        {"does not load", 1, broken, false, 1},
+        {"reopened", 1, good, true, 0},
+    };
+    std::vector<std::string> selected;
+    const auto listener = [](void* context, const cmcEvent& event) {
+        if (event.code == cmcEvCode::SelectTreeSheet)
+            static_cast<std::vector<std::string>*>(context)->push_back(event.Text());
+    };
+    m_rig.Events().AddListener(listener, &selected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_rig.host.messages.clear();
+        selected.clear();
+        Main().NewDocument();
+        datSettings& settings = m_rig.Environ().Settings();
+        settings.reopenLastDocument = c.reopen;
+        settings.lastDocument = c.path;
+        settings.lastPage = "GI_Sheet_Waypoint";
+        EXPECT_EQ(Main().ReopenLastDocument(), c.reopened);
+        EXPECT_EQ(Main().IsUntitled(), !c.reopened);
+        EXPECT_EQ(m_rig.host.messages.size(), c.messages);
+        // The tree is asked to select the page that was in view.
+        EXPECT_EQ(selected, c.reopened ? std::vector<std::string>{"GI_Sheet_Waypoint"}
+                                       : std::vector<std::string>{});
+    }
+    m_rig.Events().RemoveListener(listener, &selected);
 }
 
 TEST_F(MainControllerTest, TheWindowStaysOnTheWorkArea) {

@@ -179,6 +179,7 @@ TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOther
     settings.reviewBeforeWrite = 1;
     settings.verifyAfterWrite = 1;
     settings.toolbarVisible = 1;
+    settings.reopenLastDocument = 1;
     settings.comPort = 9;
     collect();
     const std::map<int32_t, int32_t datSettings::*> choices = {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/settings.h"
 #include "overlay/gtex.h"
 #include "platform/port_names.h"
 #include "support/test_paths.h"
@@ -48,6 +49,33 @@ TEST_F(PortStatus, TheTextSaysWhereTheNumberLeadsAndAtWhichSpeed) {
         EXPECT_EQ(ComposePortStatus(m_store, c.port, c.high, c.target), c.text) << c.text;
 }
 
+TEST_F(PortStatus, TheSimulatedRadiosPortSaysSoWhileItIsRegistered) {
+    const datPortTarget registered{"pts/3", "ktv818x radio simulator", true};
+    EXPECT_EQ(ComposePortStatus(m_store, 9, false, registered, true),
+              "Simulated radio on COM9, 9600 bps");
+    // Once the simulator is gone the number leads where it leads without it.
+    EXPECT_EQ(ComposePortStatus(m_store, 9, true, {"ttyS8", "", false}, true),
+              "Port COM9: ttyS8 (not connected), 38400 bps");
+}
+
+// The panel follows the port a clone opens, and its tooltip says that the stored port stays.
+TEST_F(PortStatus, TheSimulatedRadiosPortIsShownInPlaceOfTheStoredOne) {
+    std::string error;
+    ASSERT_TRUE(RegisterVirtualPort(9, "/dev/null", "ktv818x radio simulator", error)) << error;
+    datSettings settings;
+    settings.comPort = 3;
+    settings.simulatedPort = 9;
+    EXPECT_EQ(CurrentPortStatus(m_store, settings), "Simulated radio on COM9, 9600 bps");
+    const std::string hint = CurrentPortHint(m_store, settings);
+    EXPECT_NE(hint.find("COM3"), std::string::npos) << hint;
+    EXPECT_EQ(hint.find("{port}"), std::string::npos) << hint;
+
+    settings.simulatedPort = 0;
+    EXPECT_EQ(CurrentPortHint(m_store, settings), m_store.GetFirstLine(kPortStatusHintKey));
+    EXPECT_EQ(CurrentPortStatus(m_store, settings).rfind("Port COM3", 0), 0u);
+    UnregisterVirtualPort(9);
+}
+
 TEST_F(PortStatus, ARegisteredPortShowsItsRegistrationElseTheTableDevice) {
     std::string error;
     ASSERT_TRUE(RegisterVirtualPort(12, "/dev/null", "test line", error)) << error;
@@ -55,7 +83,10 @@ TEST_F(PortStatus, ARegisteredPortShowsItsRegistrationElseTheTableDevice) {
     EXPECT_EQ(target.device, "null");
     EXPECT_EQ(target.name, "test line");
     EXPECT_TRUE(target.present);
-    EXPECT_EQ(CurrentPortStatus(m_store, 12, 1), "Port COM12: test line (null), 38400 bps");
+    datSettings settings;
+    settings.comPort = 12;
+    settings.comSpeedHigh = 1;
+    EXPECT_EQ(CurrentPortStatus(m_store, settings), "Port COM12: test line (null), 38400 bps");
 
     UnregisterVirtualPort(12);
     target = PortTargetOf(12);
@@ -70,7 +101,9 @@ TEST_F(PortStatus, ARegisteredPortShowsItsRegistrationElseTheTableDevice) {
     // Above the table a number leads nowhere: only the number is shown.
     target = PortTargetOf(200);
     EXPECT_EQ(target.device, "");
-    EXPECT_EQ(CurrentPortStatus(m_store, 200, 0), "Port COM200, 9600 bps");
+    settings.comPort = 200;
+    settings.comSpeedHigh = 0;
+    EXPECT_EQ(CurrentPortStatus(m_store, settings), "Port COM200, 9600 bps");
 }
 
 }  // namespace

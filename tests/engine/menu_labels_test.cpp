@@ -58,24 +58,29 @@ TEST_F(MenuLabels, CheckedStatesFollowTheSettings) {
     EXPECT_EQ(Item(CL_Menu_File_Print_Current, 0).itemState, clsItemState::kDisabled);
 }
 
-TEST_F(MenuLabels, SafetySwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
+TEST_F(MenuLabels, SwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
     struct Case {
         int32_t label;
         int32_t datSettings::*setting;
+        int32_t byDefault;
     };
     const Case cases[] = {
-        {CL_Menu_Clone_ReviewBeforeWrite, &datSettings::reviewBeforeWrite},
-        {CL_Menu_Clone_VerifyAfterWrite, &datSettings::verifyAfterWrite},
+        {CL_Menu_Clone_ReviewBeforeWrite, &datSettings::reviewBeforeWrite, 1},
+        {CL_Menu_Clone_VerifyAfterWrite, &datSettings::verifyAfterWrite, 1},
+        // Off by default: the start is untitled as it always was.
+        {CL_Menu_View_ReopenLast, &datSettings::reopenLastDocument, 0},
     };
+    // The item's state while the setting is on or off.
+    const auto shown = [](int32_t on) { return on != 0 ? int32_t{clsItemState::kChecked} : 0; };
     for (const Case& c : cases) {
         datSettings& settings = host.environ.Settings();
-        ASSERT_EQ(settings.*c.setting, 1) << c.label;  // on by default
-        EXPECT_EQ(Item(c.label, 0).itemState, clsItemState::kChecked) << c.label;
-        EXPECT_EQ(settings.*c.setting, 1) << "asking for the state changes nothing";
-        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, 0) << c.label;
-        EXPECT_EQ(settings.*c.setting, 0) << c.label;
-        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, clsItemState::kChecked);
-        EXPECT_EQ(settings.*c.setting, 1) << c.label;
+        ASSERT_EQ(settings.*c.setting, c.byDefault) << c.label;
+        EXPECT_EQ(Item(c.label, 0).itemState, shown(c.byDefault)) << c.label;
+        EXPECT_EQ(settings.*c.setting, c.byDefault) << "asking for the state changes nothing";
+        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, shown(1 - c.byDefault)) << c.label;
+        EXPECT_EQ(settings.*c.setting, 1 - c.byDefault) << c.label;
+        EXPECT_EQ(Item(c.label, 0, clsKey::kEnter).itemState, shown(c.byDefault)) << c.label;
+        EXPECT_EQ(settings.*c.setting, c.byDefault) << c.label;
     }
     // Each switch leaves the other alone.
     Item(CL_Menu_Clone_VerifyAfterWrite, 0, clsKey::kEnter);
@@ -84,12 +89,37 @@ TEST_F(MenuLabels, SafetySwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
     EXPECT_TRUE(host.commands.empty());
 }
 
-TEST_F(MenuLabels, BackupsOpensTheBackupListOnEnter) {
-    EXPECT_EQ(Item(CL_Menu_File_Backups, 0).itemState, 0);
-    EXPECT_TRUE(host.commands.empty());
-    Item(CL_Menu_File_Backups, 0, clsKey::kEnter);
-    ASSERT_EQ(host.commands.size(), 1u);
-    EXPECT_EQ(host.commands[0].command, clsHostCommand::ShowBackups);
+TEST_F(MenuLabels, BackupsAndTheSimulatedRadioOpenTheirDialogsOnEnter) {
+    struct Case {
+        int32_t label;
+        clsHostCommand command;
+    };
+    const Case cases[] = {
+        {CL_Menu_File_Backups, clsHostCommand::ShowBackups},
+        {CL_Help_SimulatedRadio, clsHostCommand::SimulatedRadio},
+    };
+    for (const Case& c : cases) {
+        host.commands.clear();
+        EXPECT_EQ(Item(c.label, 0).itemState, 0);
+        EXPECT_TRUE(host.commands.empty());
+        Item(c.label, 0, clsKey::kEnter);
+        ASSERT_EQ(host.commands.size(), 1u);
+        EXPECT_EQ(host.commands[0].command, c.command);
+    }
+}
+
+// While the simulated radio's port is in use the port menu shows it, and choosing a port is the
+// user's real choice: it is stored and leaves the simulated radio.
+TEST_F(MenuLabels, ThePortMenuFollowsTheSimulatedRadiosPortAndAChoiceLeavesIt) {
+    datSettings& settings = host.environ.Settings();
+    settings.comPort = 3;
+    settings.simulatedPort = 9;
+    EXPECT_EQ(Item(CL_Menu_Port_Com, 3).itemState, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_Usb, 0).itemState, clsItemState::kChecked);
+    Item(CL_Menu_Port_Com, 2, clsKey::kEnter);
+    EXPECT_EQ(settings.comPort, 2);
+    EXPECT_EQ(settings.simulatedPort, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_Com, 2).itemState, clsItemState::kChecked);
 }
 
 TEST_F(MenuLabels, RecentFilesShowTheirNamesAndHideEmptyEntries) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/process_arguments.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -31,10 +32,7 @@ RadioSimProcess::RadioSimProcess(const std::filesystem::path& portFolder, int po
     std::vector<std::string> words = {BinPath("ktv818x-radio-sim").string(), "--port",
                                       std::to_string(port), "--print-device", "--verbose"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = NullEndedPointers(words);
 
     int output[2];
     if (pipe(output) != 0) return;

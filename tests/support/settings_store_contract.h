@@ -16,7 +16,7 @@
 
 namespace settings_contract {
 
-const std::string kRoot = "Software\\Orva\\KT-V818X";
+const std::string kStoreRoot = "Software\\Orva\\KT-V818X";
 
 }  // namespace settings_contract
 
@@ -36,20 +36,21 @@ TYPED_TEST_P(SettingsStoreContract, MissingKeysAndValuesAreMissing) {
     cmcSettingsStore& store = this->store();
     int32_t number = 5;
     std::string text = "x";
-    EXPECT_FALSE(store.HasKey(settings_contract::kRoot + "\\Global"));
-    EXPECT_EQ(store.ReadInt(settings_contract::kRoot + "\\Global", "BBT", number),
+    EXPECT_FALSE(store.HasKey(settings_contract::kStoreRoot + "\\Global"));
+    EXPECT_EQ(store.ReadInt(settings_contract::kStoreRoot + "\\Global", "BBT", number),
               cmcStoreRead::Missing);
-    EXPECT_EQ(store.ReadString(settings_contract::kRoot + "\\Global", "Current Directory", text),
-              cmcStoreRead::Missing);
-    ASSERT_TRUE(store.WriteInt(settings_contract::kRoot + "\\Global", "ComPort", 3));
-    EXPECT_EQ(store.ReadInt(settings_contract::kRoot + "\\Global", "BBT", number),
+    EXPECT_EQ(
+        store.ReadString(settings_contract::kStoreRoot + "\\Global", "Current Directory", text),
+        cmcStoreRead::Missing);
+    ASSERT_TRUE(store.WriteInt(settings_contract::kStoreRoot + "\\Global", "ComPort", 3));
+    EXPECT_EQ(store.ReadInt(settings_contract::kStoreRoot + "\\Global", "BBT", number),
               cmcStoreRead::Missing);
     EXPECT_EQ(number, 5);
     EXPECT_EQ(text, "x");
 }
 
 TYPED_TEST_P(SettingsStoreContract, ValuesComeBackExactlyAfterAFlush) {
-    const std::string global = settings_contract::kRoot + "\\Global";
+    const std::string global = settings_contract::kStoreRoot + "\\Global";
     const int32_t numbers[] = {0, -1, 753951, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max()};
     const std::string texts[] = {"",
@@ -81,7 +82,7 @@ TYPED_TEST_P(SettingsStoreContract, ValuesComeBackExactlyAfterAFlush) {
 }
 
 TYPED_TEST_P(SettingsStoreContract, ATextIsNoInteger) {
-    const std::string global = settings_contract::kRoot + "\\Global";
+    const std::string global = settings_contract::kStoreRoot + "\\Global";
     ASSERT_TRUE(this->store().WriteString(global, "ComPort", "COM3"));
     ASSERT_TRUE(this->store().WriteString(global, "Huge", "99999999999"));
     ASSERT_TRUE(this->store().Flush());
@@ -93,15 +94,15 @@ TYPED_TEST_P(SettingsStoreContract, ATextIsNoInteger) {
 
 TYPED_TEST_P(SettingsStoreContract, KeysExistWithWhatIsBelowThemAndGoWithIt) {
     cmcSettingsStore& store = this->store();
-    const std::string display = settings_contract::kRoot + "\\Display";
+    const std::string display = settings_contract::kStoreRoot + "\\Display";
     const std::string intCh = display + "\\IntCh\\colwidth";
     const std::string dsc = display + "\\DscCh\\colwidth";
     ASSERT_TRUE(store.WriteInt(intCh, "0", 64));
     ASSERT_TRUE(store.WriteInt(dsc, "0", 80));
-    ASSERT_TRUE(store.WriteInt(settings_contract::kRoot + "\\Setup", "ModelType", 3));
+    ASSERT_TRUE(store.WriteInt(settings_contract::kStoreRoot + "\\Setup", "ModelType", 3));
     // A sibling whose name runs on past "Display" sorts between it and its subkeys.
     ASSERT_TRUE(store.WriteInt(display + " Old", "0", 1));
-    EXPECT_TRUE(store.HasKey(settings_contract::kRoot));
+    EXPECT_TRUE(store.HasKey(settings_contract::kStoreRoot));
     EXPECT_TRUE(store.HasKey(display));
     EXPECT_TRUE(store.HasKey(display + "\\IntCh"));
     EXPECT_TRUE(store.HasKey(intCh));
@@ -117,7 +118,7 @@ TYPED_TEST_P(SettingsStoreContract, KeysExistWithWhatIsBelowThemAndGoWithIt) {
     EXPECT_EQ(this->store().ReadInt(intCh, "0", number), cmcStoreRead::Missing);
     EXPECT_EQ(this->store().ReadInt(dsc, "0", number), cmcStoreRead::Ok);
     EXPECT_EQ(number, 80);
-    EXPECT_EQ(this->store().ReadInt(settings_contract::kRoot + "\\Setup", "ModelType", number),
+    EXPECT_EQ(this->store().ReadInt(settings_contract::kStoreRoot + "\\Setup", "ModelType", number),
               cmcStoreRead::Ok);
     EXPECT_EQ(number, 3);
 }

@@ -43,7 +43,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Registry, SettingsStoreContract, testing::Types<R
 // characters, one for each Latin-1 byte.
 TEST(RegistryStore, ValuesAreTheRegistrysOwnTypes) {
     RegistryStoreRig rig;
-    const std::string global = settings_contract::kRoot + "\\Global";
+    const std::string global = settings_contract::kStoreRoot + "\\Global";
     ASSERT_TRUE(rig.Store().WriteInt(global, "ComPort", 12));
     ASSERT_TRUE(rig.Store().WriteString(global, "Current Directory", "C:\\J\xF6rg"));
     const std::wstring key = WideFromLatin1(rig.Base() + "\\" + global);
@@ -64,7 +64,7 @@ TEST(RegistryStore, ValuesAreTheRegistrysOwnTypes) {
 
 TEST(RegistryStore, ANameTheOtherStoresRefuseIsRefused) {
     RegistryStoreRig rig;
-    const std::string global = settings_contract::kRoot + "\\Global";
+    const std::string global = settings_contract::kStoreRoot + "\\Global";
     EXPECT_FALSE(rig.Store().WriteInt(global, "", 1));
     EXPECT_FALSE(rig.Store().WriteString(global, "a\\b", "x"));
     int32_t number = 0;

@@ -73,15 +73,20 @@ TEST(WinSerial, WhatIsNoSerialLineIsRefused) {
     }
 }
 
-TEST(WinPortInfo, OnlyComPortsAreSerialPorts) {
-    const datPortInfo com = PortInfoOf("COM12", "USB Serial Port", "FTDI");
+TEST(WinPortInfo, OnlyComPortsAreSerialPortsAndAVendorMarksAUsbAdapter) {
+    const datPortInfo com =
+        PortInfoOf("COM12", "USB Serial Port", "FTDI", "FTDIBUS\\VID_0403+PID_6001");
     EXPECT_EQ(com.portName, "COM12");
     EXPECT_EQ(com.description, "USB Serial Port");
     EXPECT_EQ(com.manufacturer, "FTDI");
     EXPECT_EQ(com.device, "\\\\.\\COM12");
+    EXPECT_TRUE(com.usb);
+    EXPECT_TRUE(PortInfoOf("COM4", "", "", "USB\\VID_067B&PID_2303&REV_0300").usb);
+    EXPECT_FALSE(
+        PortInfoOf("COM1", "Communications Port", "(Standard port types)", "ACPI\\PNP0501").usb);
     for (const char* name : {"LPT1", "COM", "COMx", "", "com3"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(PortInfoOf(name, "Printer Port", "").portName.empty());
+        EXPECT_TRUE(PortInfoOf(name, "Printer Port", "", "").portName.empty());
     }
     // Whatever the machine has, each port opens by its device.
     for (const datPortInfo& port : cmcSetupApiPortInfoSource().AvailablePorts())

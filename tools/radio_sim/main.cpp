@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/port_names.h"
 #include "sim_memory.h"
 #include "sim_options.h"
@@ -57,6 +58,10 @@ public:
             // What the program's side could not take yet is offered again once it has room.
             const auto wait =
                 m_terminal.WaitForLine(next < 0 ? kIdlePollMs : next, !m_toProgram.empty());
+            if (wait == SimTerminal::Wait::kAlone) {
+                Log("the program that started the radio has ended");
+                return;
+            }
             if (wait == SimTerminal::Wait::kClosed) {
                 OnPortClosed();
                 continue;
@@ -165,6 +170,10 @@ int main(int argc, char** argv) {
         return 73;
     }
     InstallStopSignals();
+    if (options.endWithParent) {
+        EndWithParentProcess();
+        terminal.WatchStandardInput();
+    }
     if (options.printDevice) {
         std::printf("%s\n", terminal.Device().c_str());
         std::fflush(stdout);

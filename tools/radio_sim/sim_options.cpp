@@ -33,7 +33,10 @@ const char kSimUsage[] =
     "  --fault NAME           no-echo, wrong-echo, no-answer, bad-checksum, lower-case,\n"
     "                         odd-digits, beyond-image, missing-frame, wrong-count,\n"
     "                         maker-spelling, reject-write, hang-up, corrupt-store,\n"
-    "                         mute-after-write\n";
+    "                         mute-after-write\n"
+    "Process:\n"
+    "  --end-with-parent      end with the program that started it: when the standard input\n"
+    "                         it was given closes, and on Linux when that program ends\n";
 
 namespace {
 
@@ -161,6 +164,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
                 }
             }
             if (!known) return bad("unknown fault (see --help)");
+        } else if (name == "--end-with-parent") {
+            options.endWithParent = true;
         } else {
             error = "unknown option " + name + " (see --help)";
             return false;

@@ -45,6 +45,8 @@ struct SimOptions {
     bool verbose = false;
     SimFault fault = SimFault::kNone;
     SimModel model;
+    // Started by the program as its demo radio: ends with it.
+    bool endWithParent = false;
 };
 
 // Reads the command line. Returns false with a message for the user in error; help is set when

@@ -48,11 +48,18 @@ SimTerminal::~SimTerminal() {
 
 SimTerminal::Wait SimTerminal::WaitForLine(int timeoutMs, bool wantRoom) {
     if (m_master < 0) return Wait::kClosed;
-    pollfd entry{m_master, static_cast<short>(POLLIN | (wantRoom ? POLLOUT : 0)), 0};
-    const int ready = poll(&entry, 1, timeoutMs);
+    pollfd entries[2] = {{m_master, static_cast<short>(POLLIN | (wantRoom ? POLLOUT : 0)), 0},
+                         {STDIN_FILENO, POLLIN, 0}};
+    const int ready = poll(entries, m_watchInput ? 2 : 1, timeoutMs);
     if (ready <= 0) return Wait::kIdle;
-    if (entry.revents & POLLIN) return Wait::kData;
-    return (entry.revents & (POLLHUP | POLLERR)) ? Wait::kClosed : Wait::kIdle;
+    if (m_watchInput && (entries[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+        // Nobody writes there: whatever comes is dropped, and the end of it is the end of the
+        // program that started the simulator.
+        char dropped[256];
+        if (read(STDIN_FILENO, dropped, sizeof dropped) <= 0) return Wait::kAlone;
+    }
+    if (entries[0].revents & POLLIN) return Wait::kData;
+    return (entries[0].revents & (POLLHUP | POLLERR)) ? Wait::kClosed : Wait::kIdle;
 }
 
 void SimTerminal::Receive(std::vector<uint8_t>& bytes) {

@@ -17,11 +17,14 @@ public:
     bool IsValid() const { return m_master >= 0; }
     const std::string& Device() const { return m_device; }
 
-    enum class Wait { kData, kIdle, kClosed };
+    enum class Wait { kData, kIdle, kClosed, kAlone };
     // Waits up to timeoutMs for bytes from the program, or with wantRoom also for room on the
     // program's side (then kIdle). kClosed: the program has no port open (nothing can be read
-    // or sent then).
+    // or sent then). kAlone: the standard input watched closed.
     Wait WaitForLine(int timeoutMs, bool wantRoom);
+    // From now on the waits also watch the standard input, which the program that started the
+    // simulator holds open for as long as it runs.
+    void WatchStandardInput() { m_watchInput = true; }
     // Appends what has arrived to bytes.
     void Receive(std::vector<uint8_t>& bytes);
     // Writes what the program's side takes now; returns the count.
@@ -34,4 +37,5 @@ public:
 private:
     int m_master = -1;
     std::string m_device;
+    bool m_watchInput = false;
 };

@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     Wait(500);
 
     const datShotContext context{folder, window};
-    bool saved = ShootPages(context);
+    // First: every start here is a first start, and the other pictures go without the hint.
+    bool saved = ShootFirstRun(context);
+    saved &= ShootPages(context);
     saved &= ShootAboutBox(context);
     saved &= ShootCloneWindows(context);
     saved &= ShootPrinting(context);

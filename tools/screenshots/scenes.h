@@ -18,6 +18,8 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name);
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
+// The first start's hint bar (then dismissed), the simulated radio's dialog and status bar.
+bool ShootFirstRun(const datShotContext& context);
 bool ShootPages(const datShotContext& context);
 bool ShootAboutBox(const datShotContext& context);
 bool ShootCloneWindows(const datShotContext& context);

@@ -1,5 +1,6 @@
 #include "app/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -26,9 +27,14 @@
 #include "app/qt/frame_look.h"
 #include "app/qt/menu_surface.h"
 #include "app/qt/page_tree.h"
+#include "app/qt/simulated_radio_dialog.h"
+#include "app/qt/start_hint_bar.h"
 #include "app/qt/status_bar.h"
 #include "app/qt/tool_bar_surface.h"
 #include "app/radio_controller.h"
+#include "app/simulated_radio.h"
+#include "app/simulated_radio_choice.h"
+#include "app/start_hint.h"
 #include "clone/qt/port_dialog.h"
 #include "dialogs/qt/cell_host.h"
 #include "dialogs/qt/f_lector.h"
@@ -69,11 +75,13 @@ QFrame* MakePanel(QWidget* parent) {
 
 }  // namespace
 
-cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host)
+cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host,
+                                 indSimulatedRadio& simulatedRadio)
     : m_program(program),
       m_main(program.Main()),
       m_store(program.GTex()),
       m_host(host),
+      m_simulatedRadio(simulatedRadio),
       m_images(FromCorePath(FolderOf(host.ExecutablePath()))) {
     const QString title = FromCoreText(m_store.GetFirstLine(kAppTitleKey));
     setWindowTitle(title);
@@ -133,6 +141,7 @@ void cuiQtMainWindow::BuildPanels() {
     BuildToolBar();
     m_toolBarSurface->setParent(central);
     layout->addWidget(m_toolBarSurface);
+    if (m_program.Environ().ShowsStartHint()) BuildStartHint(central);
 
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setHandleWidth(kSplitterWidth);
@@ -152,6 +161,23 @@ void cuiQtMainWindow::BuildPanels() {
         m_main, m_store, [this] { return m_main.ModeText(); }, central);
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
+}
+
+void cuiQtMainWindow::BuildStartHint(QWidget* central) {
+    m_startHint = new cuiQtStartHintBar([this] { return ComposeStartHint(m_store, m_portSource); },
+                                        [this] { ShowSimulatedRadioDialog(); },
+                                        [this] { DismissStartHint(); }, central);
+    static_cast<QVBoxLayout*>(central->layout())->addWidget(m_startHint);
+}
+
+void cuiQtMainWindow::DismissStartHint() {
+    const bool hadFocus = m_startHint->isAncestorOf(QApplication::focusWidget());
+    m_program.Environ().DismissStartHint();
+    m_startHint->hide();
+    m_startHint->deleteLater();
+    m_startHint = nullptr;
+    // The keyboard stays in the window: on the page tree.
+    if (hadFocus && m_main.Tree() != nullptr) m_main.Tree()->Focus();
 }
 
 void cuiQtMainWindow::PlaceWindow() {
@@ -191,8 +217,17 @@ void cuiQtMainWindow::Start(const std::vector<std::string>& arguments) {
     const datWindowCommandLine line = ParseWindowCommandLine(arguments);
     show();
     m_main.Setup(this, line.setupArguments);
+    // The keyboard starts on the page tree, as it does without the hint, whose buttons follow the
+    // tree in the tab order (and have access keys).
+    if (m_startHint != nullptr && PageTree() != nullptr) {
+        QWidget::setTabOrder(&PageTree()->View(), m_startHint->TryButton());
+        QWidget::setTabOrder(m_startHint->TryButton(), m_startHint->DismissButton());
+        m_main.Tree()->Focus();
+    }
     FitTreePanelToNames();
-    if (!line.file.empty() && m_main.OpenPath(line.file)) m_menu->Refresh();
+    if (!line.file.empty() ? m_main.OpenPath(line.file) : m_main.ReopenLastDocument())
+        m_menu->Refresh();
+    if (line.simulatedRadio) m_simulatedRadio.Start();
 }
 
 std::unique_ptr<cuiPageTree> cuiQtMainWindow::CreateTree() {
@@ -299,6 +334,21 @@ void cuiQtMainWindow::ShowBackups() {
     dialog.exec();
 }
 
+void cuiQtMainWindow::ShowSimulatedRadioDialog() {
+    const int32_t running = m_simulatedRadio.IsRunning() ? m_simulatedRadio.Port() : 0;
+    cuiQtSimulatedRadioDialog dialog(
+        ComposeSimulatedRadioChoice(m_store, m_main.ModelType(), m_main.Settings().comPort,
+                                    running),
+        OverlayDialogFont(m_store, font()), this,
+        [this] { return m_host.AskOpenPath(m_main.CloneFileDialog()); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.StopChosen()) {
+        m_simulatedRadio.Stop();
+    } else {
+        m_simulatedRadio.Start(dialog.MemoryFile());
+    }
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -317,6 +367,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::ShowBackups:
             ShowBackups();
+            break;
+        case clsHostCommand::SimulatedRadio:
+            ShowSimulatedRadioDialog();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

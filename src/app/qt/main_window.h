@@ -19,12 +19,14 @@ class cmcHost;
 class cuiQtMenuSurface;
 class cuiQtPageTree;
 class cuiQtPrinting;
+class cuiQtStartHintBar;
 class cuiQtStatusBar;
 class cuiQtToolBarSurface;
 class cuiSheetPage;
 class cuiHelpWindows;
 class indMain;
 class indProgram;
+class indSimulatedRadio;
 
 // The main window: the menu bar, the toolbar, the page tree and the sheet panel beside it
 // behind a splitter, and the status bar, all filled from the overlay. It only shows and
@@ -34,12 +36,14 @@ class cuiQtMainWindow : public QMainWindow, public cuiFrame {
     Q_OBJECT
 public:
     // host: the desktop the controller was made with (its boxes get this window as owner when it
-    // is the Qt host).
-    cuiQtMainWindow(indProgram& program, cmcHost& host);
+    // is the Qt host); simulatedRadio: the demo's, which Help starts.
+    cuiQtMainWindow(indProgram& program, cmcHost& host, indSimulatedRadio& simulatedRadio);
     ~cuiQtMainWindow() override;
 
-    // Runs the controller's Setup with the command line and opens the file it names, if any.
-    // The window is shown first, as the maker caution of a switch needs it.
+    // Runs the controller's Setup with the command line and opens the file it names, if any, or
+    // else the last document when the settings say so; then starts the simulated radio that the
+    // command line asks for. The window is shown first, as the maker caution of a switch needs
+    // it.
     void Start(const std::vector<std::string>& arguments);
 
     // cuiFrame
@@ -75,6 +79,9 @@ public:
     const cuiQtFrameImages& Images() const { return m_images; }
     cuiHelpWindows& Help() { return *m_help; }
     cuiQtPrinting& Printing() { return *m_printing; }
+    // The first start's hint; none when it is not shown (any more).
+    cuiQtStartHintBar* StartHintBar() { return m_startHint; }
+    indSimulatedRadio& SimulatedRadio() { return m_simulatedRadio; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +98,11 @@ private:
     void SetTreePanelWidth(int treeWidth);
     // File > Backups: the list of automatic backups, modal over the window.
     void ShowBackups();
+    // Help > Try with a Simulated Radio: the choice of its memory, then the radio started.
+    void ShowSimulatedRadioDialog();
+    // The hint bar of a first start, above the page.
+    void BuildStartHint(QWidget* central);
+    void DismissStartHint();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 
@@ -98,6 +110,7 @@ private:
     indMain& m_main;
     cmcGTex& m_store;
     cmcHost& m_host;
+    indSimulatedRadio& m_simulatedRadio;
     cuiQtFrameImages m_images;
     std::unique_ptr<cuiQtMenuSurface> m_menuSurface;
     std::unique_ptr<cuiMenu> m_menu;
@@ -107,6 +120,7 @@ private:
     QFrame* m_treePanel = nullptr;
     QFrame* m_sheetPanel = nullptr;
     cuiQtStatusBar* m_statusBar = nullptr;
+    cuiQtStartHintBar* m_startHint = nullptr;
     std::unique_ptr<cuiQtPopupMenu> m_pagePopup;
     std::unique_ptr<cuiHelpWindows> m_help;
     cmcQtPortInfoSource m_portSource;

@@ -48,9 +48,6 @@ cuiQtStatusBar::cuiQtStatusBar(cuiMain& main, cmcGTex& store, std::function<std:
           [this] { m_main.RunCommand(clsHostCommand::PortDialog, kPortPanelDialogMode, ""); },
           this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const QString hint = FromCoreText(m_store.GetFirstLine(kPortStatusHintKey));
-    m_portPanel->setToolTip(hint);
-    m_portPanel->setAccessibleDescription(hint);
     m_main.Events().AddListener(&cuiQtStatusBar::OnEvent, this);
     ShowPort();
 }
@@ -78,8 +75,10 @@ void cuiQtStatusBar::AddModePanel(const std::string& modeText) {
 
 void cuiQtStatusBar::ShowPort() {
     const datSettings& settings = m_main.Settings();
-    const QString text =
-        FromCoreText(CurrentPortStatus(m_store, settings.comPort, settings.comSpeedHigh));
+    const QString hint = FromCoreText(CurrentPortHint(m_store, settings));
+    m_portPanel->setToolTip(hint);
+    m_portPanel->setAccessibleDescription(hint);
+    const QString text = FromCoreText(CurrentPortStatus(m_store, settings));
     if (text == m_portPanel->text()) return;
     m_portPanel->setText(text);
     const QFontMetrics metrics = fontMetrics();

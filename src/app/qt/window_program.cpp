@@ -4,7 +4,9 @@
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/radio_controller.h"
+#include "app/simulated_radio.h"
 #include "overlay/gtex.h"
+#include "platform/child_process.h"
 
 #include "platform/system_serial.h"
 
@@ -13,6 +15,9 @@ cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock&
     : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
     m_program = std::make_unique<indProgram>(
         datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock});
+    m_processes = SystemProcessStarter();
+    m_simulatedRadio =
+        std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);
 }
 
 cuiQtWindowProgram::~cuiQtWindowProgram() {
@@ -20,6 +25,8 @@ cuiQtWindowProgram::~cuiQtWindowProgram() {
     m_host.SetMainWindow(nullptr);
     m_host.SetProgressCancel(nullptr);
     m_window.reset();
+    // The simulator goes once the window is gone, before the settings are saved.
+    m_simulatedRadio.reset();
     m_program.reset();
 }
 
@@ -28,7 +35,7 @@ bool cuiQtWindowProgram::IsFirstInstance() const {
 }
 
 void cuiQtWindowProgram::Start(const std::vector<std::string>& arguments) {
-    m_window = std::make_unique<cuiQtMainWindow>(*m_program, m_host);
+    m_window = std::make_unique<cuiQtMainWindow>(*m_program, m_host, *m_simulatedRadio);
     m_host.SetMainWindow(m_window.get());
     m_host.SetProgressTexts(ProgressTextsOf(m_program->GTex()));
     // A write asks first; the reads stop at once.

@@ -10,14 +10,17 @@
 #include "platform/serial_line.h"
 
 class cmcInstanceLock;
+class cmcProcessStarter;
 class cmcSettingsStore;
 class cuiQtHost;
 class cuiQtMainWindow;
 class indProgram;
+class indSimulatedRadio;
 
-// The windowed program: the process-wide objects over the Qt platform services, and the main
-// window. The settings store, the lock and the host are given, so that tests can run the whole
-// program over a temporary store and a scripted desktop. A QApplication must exist.
+// The windowed program: the process-wide objects over the Qt platform services, the main window,
+// and the simulated radio that the demo starts (ending with the program). The settings store,
+// the lock and the host are given, so that tests can run the whole program over a temporary
+// store and a scripted desktop. A QApplication must exist.
 class cuiQtWindowProgram {
 public:
     cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host);
@@ -32,6 +35,7 @@ public:
     void Start(const std::vector<std::string>& arguments);
 
     indProgram& Program() { return *m_program; }
+    indSimulatedRadio& SimulatedRadio() { return *m_simulatedRadio; }
     // None before Start.
     cuiQtMainWindow* Window() { return m_window.get(); }
 
@@ -42,5 +46,7 @@ private:
     cmcSteadyClock m_clock;
     cuiQtHost& m_host;
     std::unique_ptr<indProgram> m_program;
+    std::unique_ptr<cmcProcessStarter> m_processes;
+    std::unique_ptr<indSimulatedRadio> m_simulatedRadio;
     std::unique_ptr<cuiQtMainWindow> m_window;
 };

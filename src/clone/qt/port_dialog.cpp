@@ -79,7 +79,7 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, clsPortDialogMode mode, cmcGTex& st
     m_notice->setText(FromCoreText(notice));
     m_notice->setGeometry(QRectOf(m_layout.notice));
 
-    const QString portText = QString::number(settings.comPort);
+    const QString portText = QString::number(ClonePort(settings));
     m_edit->setGeometry(QRectOf(m_layout.edit));
     m_edit->setMaxLength(kMaxPortChars);
     m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -132,7 +132,7 @@ void cuiPortDialog::RefillList() {
     const QString typed = m_list->currentText();
     // Before the first fill the choice is the port in use.
     const int32_t remembered = m_list->count() == 0 && !m_list->isEditable()
-                                   ? m_settings.comPort
+                                   ? ClonePort(m_settings)
                                    : ParsePortNumber(ToCoreText(typed));
     const datPortListRefill refill = RefillPortList(m_ports, descriptions, m_shown, remembered);
     if (refill.replaced) {
@@ -169,7 +169,7 @@ void cuiPortDialog::AcceptAnswer() {
         Input()->setFocus();
         return;
     }
-    m_settings.comPort = *port;
+    ChoosePort(m_settings, *port);
     accept();
 }
 

@@ -30,9 +30,10 @@ private:
 };
 
 // The port dialog: the cloning cable's port typed as a number (mode 0), typed or chosen from the
-// numbers of the system's ports (mode 1), or chosen from their descriptions (mode 2). OK sets the
-// port setting when the answer is a number from 1 to 256 and otherwise says so and stays open;
-// Cancel and Escape change nothing. All texts come from the overlay.
+// numbers of the system's ports (mode 1), or chosen from their descriptions (mode 2). It starts
+// with the port a clone opens. OK chooses the answer's port (ChoosePort: the simulated radio's
+// port, unchanged, is never stored) when it is a number from 1 to 256 and otherwise says so and
+// stays open; Cancel and Escape change nothing. All texts come from the overlay.
 //
 // The main window runs it for the port menu's dialog entries, from RunWindowCommand, with a
 // cmcQtPortInfoSource as m_portSource:

@@ -13,6 +13,8 @@ std::vector<datPortInfo> cmcQtPortInfoSource::AvailablePorts() const {
         port.description = ToCoreText(info.description());
         port.manufacturer = ToCoreText(info.manufacturer());
         port.device = ToCoreText(info.systemLocation());
+        // Only a USB device has a vendor number.
+        port.usb = info.hasVendorIdentifier();
         ports.push_back(port);
     }
     return ports;
