@@ -15,6 +15,7 @@
 #include "model/eeprom.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/forwarding_line.h"
 #include "platform/posix_serial.h"
 #include "support/radio_sim_process.h"
 #include "support/test_paths.h"
@@ -37,34 +38,24 @@ public:
     long bytes = 0;
 
 private:
-    class Line : public cmcSerialLine {
+    class Line : public cmcForwardingLine {
     public:
         Line(std::unique_ptr<cmcSerialLine> line, WireTimeBackend& owner)
-            : m_line(std::move(line)), m_owner(owner) {}
-        bool SetQueueSizes(uint32_t input, uint32_t output) override {
-            return m_line->SetQueueSizes(input, output);
-        }
-        bool Purge() override { return m_line->Purge(); }
+            : cmcForwardingLine(std::move(line)), m_owner(owner) {}
         bool Configure(const datLineSettings& settings) override {
             m_baud = settings.baud;
-            return m_line->Configure(settings);
+            return cmcForwardingLine::Configure(settings);
         }
-        int32_t InQueueCount() override { return m_line->InQueueCount(); }
-        int32_t OutQueueCount() override { return m_line->OutQueueCount(); }
         int32_t Read(uint8_t* buffer, int32_t length) override {
-            const int32_t count = m_line->Read(buffer, length);
+            const int32_t count = cmcForwardingLine::Read(buffer, length);
             if (count > 0) {
                 m_owner.bytes += count;
                 m_owner.wireSeconds += count * 10.0 / m_baud;
             }
             return count;
         }
-        int32_t Write(const uint8_t* bytes, int32_t length) override {
-            return m_line->Write(bytes, length);
-        }
 
     private:
-        std::unique_ptr<cmcSerialLine> m_line;
         WireTimeBackend& m_owner;
         uint32_t m_baud = 9600;
     };

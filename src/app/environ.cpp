@@ -10,17 +10,26 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written. Safety and Start
-// were added later than the others: a store without them takes their defaults and keeps the
-// rest.
-enum class Key { Global, RecentFileList, ViewOption, WindowPosition, Setup, Safety, Start };
+// The keys below the root, in the order in which they are read and written. Safety, Start and
+// Diagnostics were added later than the others: a store without them takes their defaults and
+// keeps the rest.
+enum class Key {
+    Global,
+    RecentFileList,
+    ViewOption,
+    WindowPosition,
+    Setup,
+    Safety,
+    Start,
+    Diagnostics
+};
 constexpr Key kKeys[] = {Key::Global, Key::RecentFileList, Key::ViewOption, Key::WindowPosition,
-                         Key::Setup,  Key::Safety,         Key::Start};
+                         Key::Setup,  Key::Safety,         Key::Start,      Key::Diagnostics};
 constexpr const char* kKeyNames[] = {"Global", "Recent File List", "View Option", "Window Position",
-                                     "Setup",  "Safety",           "Start"};
+                                     "Setup",  "Safety",           "Start",       "Diagnostics"};
 
 bool IsOptional(Key key) {
-    return key == Key::Safety || key == Key::Start;
+    return key == Key::Safety || key == Key::Start || key == Key::Diagnostics;
 }
 
 const char* KeyName(Key key) {
@@ -79,6 +88,7 @@ constexpr Setting kSettings[] = {
     {Key::Start, "LastPage", nullptr, &datSettings::lastPage, Accept::Any, 0, 0},
     {Key::Start, kHintDismissedName, &datSettings::startHintDismissed, nullptr,
      Accept::NonZeroIsOne, 0, 0},
+    {Key::Diagnostics, "WireLog", &datSettings::wireLog, nullptr, Accept::NonZeroIsOne, 0, 0},
 };
 
 int32_t Accepted(const Setting& setting, int32_t value) {

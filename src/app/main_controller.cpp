@@ -3,6 +3,7 @@
 #include "app/environ.h"
 #include "app/image_identity.h"
 #include "app/initial_window.h"
+#include "app/radio_text.h"
 #include "base/event_manager.h"
 #include "model/address_range.h"
 #include "model/cell_request.h"
@@ -29,7 +30,8 @@ cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, 
       m_clock(links.clock),
       m_imageSize(imageSize),
       m_cloneMan(links.serial, links.timers, links.clock, links.host, links.gtex,
-                 links.environment.Settings()),
+                 links.environment.Settings(), links.facts),
+      m_connectionCheck(links.serial, links.timers, links.clock, links.facts, links.gtex),
       m_choiceLists(links.choices) {
     const std::string folder = ProgramFolder();
     m_gtex.SetSourceFile(StringPrintf("%s%s.OVL", folder.c_str(), modelName.c_str()));
@@ -59,6 +61,17 @@ void cuiMain::Reset() {
     SetModelCodes(0, 0);
     m_cloneMan.SetInfoCheck([this](dst_CDrv_Result& result) { CheckModelReply(result); });
     m_cloneMan.SetReadCheck([this](dst_CDrv_Result& result) { CheckReadImage(result); });
+}
+
+bool cuiMain::StartConnectionCheck(int32_t port, const std::string& device,
+                                   cmcConnectionCheck::StepDone stepDone,
+                                   cmcConnectionCheck::Completion completion) {
+    if (m_cloneMan.IsBusy()) return false;
+    const datExpectedRadio expected{m_modelCode, m_subCode, [this](int32_t modelType) {
+                                        return ModelTypeText(m_gtex, modelType);
+                                    }};
+    return m_connectionCheck.Start(port, device, expected, std::move(stepDone),
+                                   std::move(completion));
 }
 
 void cuiMain::SetModelCodes(int32_t modelCode, int32_t subCode) {

@@ -11,6 +11,7 @@
 #include "base/task.h"
 #include "base/tick.h"
 #include "clone/clone_manager.h"
+#include "clone/connection_check.h"
 #include "model/channel_clipboard.h"
 #include "model/choice_list.h"
 #include "model/clone_file_result.h"
@@ -51,6 +52,7 @@ struct datControllerLinks {
     cmcTimerService& timers;
     cmcClock& clock;
     clsChoiceSource& choices;
+    cmcPortFacts& facts;
 };
 
 // The clone information record: the first bytes of the info block of the radio's last accepted
@@ -167,6 +169,14 @@ public:
     int32_t CloneModelWord2() const { return m_cloneModelWord2; }
     indCloneMan& CloneMan() { return m_cloneMan; }
 
+    // The connection check of a port (Port > Check Connection, the command line's doctor), for a
+    // radio of this program's model. device, when given, is what the port opens instead of the
+    // number's own device (the command line's --device). Refuses while a check or a clone runs.
+    bool StartConnectionCheck(int32_t port, const std::string& device,
+                              cmcConnectionCheck::StepDone stepDone,
+                              cmcConnectionCheck::Completion completion);
+    cmcConnectionCheck& ConnectionCheck() { return m_connectionCheck; }
+
     // The clone manager's checks: the model reply must be this model's with a sound info block
     // (it becomes the clone information record), and a received image must be of this layout.
     void CheckModelReply(dst_CDrv_Result& result);
@@ -230,6 +240,7 @@ protected:
     std::unique_ptr<cmcTick> m_warningRecheck;
     cmcSheetHistory m_history;
     indCloneMan m_cloneMan;
+    cmcConnectionCheck m_connectionCheck;
     std::array<uint8_t, kCloneInfoSize> m_cloneInfo{};
     int32_t m_cloneModelWord2 = 0;
     cmcClipCh m_clipboard;

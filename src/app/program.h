@@ -5,12 +5,14 @@
 #include "app/environ.h"
 #include "app/radio_controller.h"
 #include "base/event_manager.h"
+#include "clone/wire_trace.h"
 #include "model/overlay_choice_source.h"
 #include "overlay/gtex.h"
 
 class cmcClock;
 class cmcHost;
 class cmcInstanceLock;
+class cmcPortFacts;
 class cmcScreen;
 class cmcSerialBackend;
 class cmcSettingsStore;
@@ -25,6 +27,7 @@ struct datPlatformServices {
     cmcSerialBackend& serial;
     cmcTimerService& timers;
     cmcClock& clock;
+    cmcPortFacts& facts;
 };
 
 // The process-wide objects, made in this order and gone in the reverse order: the settings (with
@@ -45,10 +48,14 @@ public:
     cmcEvMan& Events() { return m_events; }
     cmcTimerService& Timers() { return m_timers; }
     indMain& Main() { return *m_main; }
+    // Every serial line the program opens passes the wire log: it logs while the setting
+    // (Port > Keep Wire Log) is on and a file is set; the command line's --trace sets both.
+    cmcWireTrace& WireTrace() { return m_wireTrace; }
 
 private:
     cmcTimerService& m_timers;
     indEnviron m_environ;
+    cmcWireTrace m_wireTrace;
     cmcGTex m_gtex;
     cmcHelpGTex m_helpGTex;
     cmcEvMan m_events;

@@ -35,6 +35,8 @@ struct datSettings {
     // The port of the simulated radio that this run started, 0 for none. It is never stored: the
     // stored port stays the user's.
     int32_t simulatedPort = 0;
+    // 0 or 1: keep the wire log of every clone and connection check in the user's data folder.
+    int32_t wireLog = 0;
 };
 
 // The port a clone opens: the simulated radio's while it is selected, else the stored one.

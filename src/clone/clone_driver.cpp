@@ -161,12 +161,14 @@ void cmcCloneDrv::Step() {
         while (!m_receiveQueue.IsEmpty() && !m_echoQueue.IsEmpty()) {
             if (m_receiveQueue.At(0) != m_echoQueue.At(0)) {
                 SetCode(CloneResult::kEcho);
+                m_result->echoDiffered = true;
                 outcome.next = State::kDrain;
                 echoFailed = true;
                 break;
             }
             m_receiveQueue.PopFront();
             m_echoQueue.PopFront();
+            ++m_result->echoedBytes;
             outcome.progress = true;
         }
         if (m_echoQueue.IsEmpty()) m_echoQueue.Reset();
@@ -313,6 +315,7 @@ void cmcCloneDrv::OpenPort(StepOutcome& outcome) {
 
 bool cmcCloneDrv::OpenAndFlush(const std::string& settings) {
     if (!m_port.Open(m_portNumber, settings)) return false;
+    m_result->device = m_port.OpenProblem().device;
     FlushInput();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/buff.h"
 #include "clone/clone_result.h"
@@ -24,4 +25,10 @@ struct dst_CDrv_Result {
     // Why the port could not be opened, for the hint shown with code 2; for another failure, how
     // the line broke during the operation, when it did.
     datPortProblem portProblem;
+    // The device the port opened, where the system names one.
+    std::string device;
+    // The echo of what was sent: how many bytes came back as sent, and whether one came back
+    // altered. With code 4 they tell a cable that sends nothing back from a garbling one.
+    int32_t echoedBytes = 0;
+    bool echoDiffered = false;
 };

@@ -1,6 +1,7 @@
 #include "clone/clone_manager.h"
 
 #include "base/settings.h"
+#include "clone/clone_diagnosis.h"
 #include "clone/clone_message.h"
 #include "clone/clone_progress.h"
 #include "clone/line_profile.h"
@@ -22,10 +23,11 @@ int32_t RangeByteCount(const AddressRange* ranges) {
 }  // namespace
 
 indCloneMan::indCloneMan(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock,
-                         cmcHost& host, cmcGTex& gtex, datSettings& settings)
+                         cmcHost& host, cmcGTex& gtex, datSettings& settings, cmcPortFacts& facts)
     : m_host(host),
       m_gtex(gtex),
       m_settings(settings),
+      m_facts(facts),
       m_driver(serial, timers, clock),
       m_redrawTask(cmcTask::Create(timers)) {
     m_redrawTask->SetCallback([this](cmcTask& task) { OnRedraw(task); });
@@ -123,8 +125,10 @@ void indCloneMan::ReportCloneError(const dst_CDrv_Result& result) {
     const bool partlyWritten = result.code != CloneResult::kOk &&
                                result.operation == CloneOperation::kWrite &&
                                m_driver.DataByteCount() > 0;
-    const std::string text = ComposeCloneError(m_gtex, result.code, ClonePort(m_settings),
-                                               result.portProblem, partlyWritten);
+    const int32_t port = ClonePort(m_settings);
+    const std::string text =
+        ComposeCloneError(m_gtex, result.code, port, result.portProblem, partlyWritten,
+                          DiagnoseCloneFailure(m_gtex, m_facts, port, result));
     if (text.empty()) return;
     m_host.ShowMessage(m_gtex.GetFirstLine(kAppTitleKey), text, cmcMessageIcon::Error,
                        cmcMessageButtons::Ok);

@@ -9,6 +9,7 @@
 
 class cmcGTex;
 class cmcHost;
+class cmcPortFacts;
 struct datSettings;
 
 // The clone commands' use of the protocol driver: it sets the driver up from the user's port
@@ -25,8 +26,9 @@ public:
     // may change the result's code.
     using Completion = std::function<void(dst_CDrv_Result& result)>;
 
+    // facts: what the message of a failed clone asks the system about the port.
     indCloneMan(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock, cmcHost& host,
-                cmcGTex& gtex, datSettings& settings);
+                cmcGTex& gtex, datSettings& settings, cmcPortFacts& facts);
     ~indCloneMan();
     indCloneMan(const indCloneMan&) = delete;
     indCloneMan& operator=(const indCloneMan&) = delete;
@@ -54,7 +56,8 @@ public:
     // stop without asking. Returns whether the operation is being cancelled.
     bool Cancel(bool ask);
 
-    // Shows the message for a failed result: nothing for success.
+    // Shows the message for a failed result, with what the connection check can add: nothing
+    // for success.
     void ReportCloneError(const dst_CDrv_Result& result);
     // The same for a code the commands decide themselves.
     void ReportCloneError(CloneResult code);
@@ -76,6 +79,7 @@ private:
     cmcHost& m_host;
     cmcGTex& m_gtex;
     datSettings& m_settings;
+    cmcPortFacts& m_facts;
     Check m_modelCheck;
     Check m_readCheck;
     Check m_receivedHook;

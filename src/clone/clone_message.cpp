@@ -95,7 +95,9 @@ int32_t PortCauseLine(PortProblem kind) {
     }
 }
 
-std::string PortCause(cmcGTex& gtex, const datPortProblem& problem) {
+}  // namespace
+
+std::string PortCauseText(cmcGTex& gtex, const datPortProblem& problem) {
     const std::string cause = problem.systemError != 0 ? SystemErrorText(problem.systemError) : "";
     const auto fill = [&](const std::string& line) {
         return FillPlaceholders(line, {{"{device}", problem.device}, {"{cause}", cause}});
@@ -107,10 +109,9 @@ std::string PortCause(cmcGTex& gtex, const datPortProblem& problem) {
     return text;
 }
 
-}  // namespace
-
 std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
-                              const datPortProblem& problem, bool partlyWritten) {
+                              const datPortProblem& problem, bool partlyWritten,
+                              const std::string& diagnosis) {
     if (code == CloneResult::kOk) return "";
     const int32_t number = static_cast<int32_t>(code);
     std::string text = gtex.GetLine(kHeadKey, number);
@@ -120,12 +121,13 @@ std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
         text += "\n\n" + PermissionHint(gtex, problem);
     } else if (problem.kind != PortProblem::kNone && !problem.device.empty()) {
         // The port's cause, or the line's when it broke during the operation.
-        text += "\n" + PortCause(gtex, problem);
+        text += "\n" + PortCauseText(gtex, problem);
     }
     if (partlyWritten) text += "\n\n" + GetMultiLineText(gtex, kPartlyWrittenKey);
     const std::vector<int32_t>& hints = HintLines(code);
     for (size_t i = 0; i < hints.size(); ++i) {
         text += (i == 0 ? "\n\n" : "\n") + gtex.GetLine(kHintKey, hints[i]);
     }
+    if (!diagnosis.empty()) text += "\n\n" + diagnosis;
     return text;
 }

@@ -14,9 +14,14 @@ class cmcGTex;
 // known cause adds a line that names the device and the cause, and so does a line that broke
 // during the operation (a USB adapter pulled out). A write that failed after data
 // went out (partlyWritten) says before the hints that the radio may now hold a partly written
-// memory, and how to restore it. Success composes nothing ("").
+// memory, and how to restore it. Success composes nothing (""). A diagnosis of the connection
+// (DiagnoseCloneFailure), when there is one, ends the message as a paragraph of its own.
 std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
-                              const datPortProblem& problem, bool partlyWritten = false);
+                              const datPortProblem& problem, bool partlyWritten = false,
+                              const std::string& diagnosis = "");
+
+// The line that names the device of a port that cannot be opened and the cause.
+std::string PortCauseText(cmcGTex& gtex, const datPortProblem& problem);
 
 // The overlay section of the permission hint; its lines up to the first "#" form the text, in
 // which {user}, {group} and {device} stand for the user, the device's group and the device.

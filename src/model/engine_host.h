@@ -33,6 +33,7 @@ enum class clsHostCommand : int32_t {
     OpenSheet,       // text: sheet name
     ShowBackups,     // the list of automatic backups
     SimulatedRadio,  // the dialog that starts a simulated radio for this run
+    CheckConnection,  // the connection check of the port, in a dialog
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

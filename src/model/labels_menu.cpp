@@ -152,6 +152,8 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_Clone_VerifyAfterWrite, Switch<&datSettings::verifyAfterWrite>},
     {CL_Menu_View_ReopenLast, Switch<&datSettings::reopenLastDocument>},
     {CL_Help_SimulatedRadio, Command<clsHostCommand::SimulatedRadio>},
+    {CL_Menu_Port_CheckConnection, Command<clsHostCommand::CheckConnection>},
+    {CL_Menu_Port_WireLog, Switch<&datSettings::wireLog>},
 };
 
 }  // namespace

@@ -361,7 +361,9 @@
     X(CL_Menu_Clone_ReviewBeforeWrite) /* 328 */ \
     X(CL_Menu_Clone_VerifyAfterWrite)  /* 329 */ \
     X(CL_Menu_View_ReopenLast)                   \
-    X(CL_Help_SimulatedRadio)
+    X(CL_Help_SimulatedRadio)                    \
+    X(CL_Menu_Port_CheckConnection)              \
+    X(CL_Menu_Port_WireLog)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

@@ -52,6 +52,8 @@ private:
 // The lines of section key up to the first line that begins with "#", joined with "\n": a message
 // may span several lines of its section.
 std::string GetMultiLineText(cmcGTex& store, std::string_view key);
+// The same lines one by one.
+std::vector<std::string> GetSectionLines(cmcGTex& store, std::string_view key);
 
 // The process-wide main store. Cell models are always fetched from it, whatever store a sheet is
 // read from. Start-up installs the program's store; none is installed before, and a model lookup

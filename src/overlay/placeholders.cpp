@@ -1,7 +1,6 @@
 #include "overlay/placeholders.h"
 
-std::string FillPlaceholders(std::string_view text,
-                             std::initializer_list<datPlaceholder> placeholders) {
+std::string FillPlaceholders(std::string_view text, std::span<const datPlaceholder> placeholders) {
     std::string filled;
     for (size_t at = 0; at < text.size();) {
         bool replaced = false;

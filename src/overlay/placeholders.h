@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,5 +11,9 @@ using datPlaceholder = std::pair<std::string_view, std::string>;
 
 // The overlay's text with each placeholder replaced by its value, in one pass: a value (a user's
 // name, a device, a typed text) is never searched for placeholders itself.
-std::string FillPlaceholders(std::string_view text,
-                             std::initializer_list<datPlaceholder> placeholders);
+std::string FillPlaceholders(std::string_view text, std::span<const datPlaceholder> placeholders);
+inline std::string FillPlaceholders(std::string_view text,
+                                    std::initializer_list<datPlaceholder> placeholders) {
+    return FillPlaceholders(
+        text, std::span<const datPlaceholder>(placeholders.begin(), placeholders.size()));
+}

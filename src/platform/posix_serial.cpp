@@ -1,8 +1,7 @@
 #include "platform/posix_serial.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -10,9 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "platform/port_names.h"
+#include "platform/posix_accounts.h"
 
 namespace {
 
@@ -99,8 +98,15 @@ public:
     int32_t Read(uint8_t* buffer, int32_t length) override {
         if (length <= 0) return 0;
         const ssize_t count = read(m_fd, buffer, static_cast<size_t>(length));
-        if (count >= 0) return static_cast<int32_t>(count);
-        return errno == EAGAIN || errno == EINTR ? 0 : -1;
+        if (count > 0) return static_cast<int32_t>(count);
+        if (count < 0) return errno == EAGAIN || errno == EINTR ? 0 : -1;
+        // A raw line gives nothing both when nothing has come and when it has hung up (a USB
+        // adapter pulled out, the other end of a pseudo-terminal closed): only the latter is a
+        // failure.
+        pollfd state{m_fd, POLLIN, 0};
+        if (poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return -1;
+        return 0;
     }
 
     int32_t Write(const uint8_t* bytes, int32_t length) override {
@@ -142,24 +148,6 @@ private:
 
     int m_fd;
 };
-
-std::string NameOfGroup(gid_t gid) {
-    std::vector<char> buffer(16384);
-    group entry{};
-    group* found = nullptr;
-    if (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
-        return std::to_string(gid);
-    return found->gr_name;
-}
-
-std::string NameOfUser(uid_t uid) {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
-        return std::to_string(uid);
-    return found->pw_name;
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@ const std::string kWindow = kRoot + "\\Window Position";
 const std::string kSetup = kRoot + "\\Setup";
 const std::string kSafety = kRoot + "\\Safety";
 const std::string kStart = kRoot + "\\Start";
+const std::string kDiagnostics = kRoot + "\\Diagnostics";
 
 bool operator==(const datSettings& a, const datSettings& b) {
     return a.stamp == b.stamp && a.fontSizePercentage == b.fontSizePercentage &&
@@ -33,7 +34,7 @@ bool operator==(const datSettings& a, const datSettings& b) {
            a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays &&
            a.reopenLastDocument == b.reopenLastDocument && a.lastDocument == b.lastDocument &&
            a.lastPage == b.lastPage && a.startHintDismissed == b.startHintDismissed &&
-           a.simulatedPort == b.simulatedPort;
+           a.simulatedPort == b.simulatedPort && a.wireLog == b.wireLog;
 }
 
 // The settings of a user who has changed everything away from its default.
@@ -61,6 +62,7 @@ datSettings Customised() {
     settings.lastDocument = "/home/skipper/radios/b.icf";
     settings.lastPage = "GI_Sheet_Waypoint";
     settings.startHintDismissed = 1;
+    settings.wireLog = 1;
     return settings;
 }
 
@@ -154,6 +156,7 @@ TEST_F(Environ, SavesEveryValueUnderItsKeyAndReadsItBack) {
                                         {"LastDocument", "/home/skipper/radios/b.icf"},
                                         {"LastPage", "GI_Sheet_Waypoint"},
                                         {"HintDismissed", 1}}));
+    EXPECT_EQ(saved.at(kDiagnostics), (Values{{"WireLog", 1}}));
 
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == Customised());
@@ -203,10 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"Safety", "BackupMaxFiles", 0, &datSettings::backupMaxFiles, 1},
         ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500},
         ClampCase{"Start", "ReopenLastDocument", -3, &datSettings::reopenLastDocument, 1},
-        ClampCase{"Start", "HintDismissed", 9, &datSettings::startHintDismissed, 1}));
+        ClampCase{"Start", "HintDismissed", 9, &datSettings::startHintDismissed, 1},
+        ClampCase{"Diagnostics", "WireLog", 5, &datSettings::wireLog, 1}));
 
-// The safety and start settings came later than the others: a store without them (or with one
-// of them damaged) keeps every other setting and gives those their defaults.
+// The safety, start and diagnostics settings came later than the others: a store without them
+// (or with one of them damaged) keeps every other setting and gives those their defaults.
 TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) {
     StoreCustomisedSet();
     store.DeleteKey(kSafety);
@@ -234,6 +238,13 @@ TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) 
     expected = Customised();
     expected.backupMaxDays = defaults.backupMaxDays;
     expected.lastDocument = defaults.lastDocument;
+    EXPECT_TRUE(Start()->Settings() == expected);
+
+    // The diagnostics came later still: the wire log stays off.
+    StoreCustomisedSet();
+    store.DeleteKey(kDiagnostics);
+    expected = Customised();
+    expected.wireLog = defaults.wireLog;
     EXPECT_TRUE(Start()->Settings() == expected);
 }
 

@@ -178,6 +178,7 @@ TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOther
     };
     settings.reviewBeforeWrite = 1;
     settings.verifyAfterWrite = 1;
+    settings.wireLog = 1;
     settings.toolbarVisible = 1;
     settings.reopenLastDocument = 1;
     settings.comPort = 9;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "clone/check_findings.h"
 #include "named_keys.h"
 #include "overlay/gtex.h"
 #include "support/fatal_trap.h"
@@ -171,7 +173,52 @@ constexpr KeyRule kNamedKeys[] = {
     {"GI_CellWidthRegList", 1},
     {"GI_AppInd_chSheet_Usable_Title", 1},
     {"GI_AppInd_chSheet_Usable_Font", 1},
+    {"GI_Check_Caption", 1},
+    {"GI_Check_Head", 4},
+    {"GI_Check_DeviceListHead", 1},
+    {"GI_Check_StepNames", 7},
+    {"GI_Check_Verdicts", 3},
+    {"GI_Check_Results", 5},
+    {"GI_Check_Running", 1},
+    {"GI_Check_FixLabel", 1},
+    {"GI_Check_Buttons", 3},
+    {"GI_Check_WireLog", 1},
+    {"GI_Check_EchoCounts", 1},
+    {"GI_Check_DeviceLines", 4},
+    {"GI_Check_LineKinds", 7},
+    {"GI_Check_HolderLine", 1},
+    {"GI_Check_Chips", 1},
+    {"GI_Check_ChipTrouble", 1},
 };
+
+TEST_F(MainOverlay, EveryFindingOfTheConnectionCheckHasItsText) {
+    for (int32_t finding = 0; finding <= static_cast<int32_t>(clsCheckFinding::kRadioStopped);
+         ++finding) {
+        const datFindingRow& row = FindingRow(static_cast<clsCheckFinding>(finding));
+        EXPECT_EQ(static_cast<int32_t>(row.finding), finding) << "the table lists each in order";
+        const std::vector<std::string> lines = SectionLines(m_store, row.key);
+        ASSERT_FALSE(lines.empty()) << row.key;
+        EXPECT_FALSE(lines[0].empty()) << row.key;
+        // A failure always says what to do, or leaves it to its cause's own words.
+        if (row.verdict == clsCheckVerdict::kFailed &&
+            std::string(row.key) != "GI_Check_EchoCannotOpen") {
+            EXPECT_GE(lines.size(), 2u) << row.key;
+        }
+    }
+}
+
+TEST_F(MainOverlay, TheChipTablesNameAdaptersByTheirUsbNumbers) {
+    for (const char* key : {"GI_Check_Chips", "GI_Check_ChipTrouble"}) {
+        for (const std::string& line : SectionLines(m_store, key)) {
+            unsigned vendor = 0;
+            unsigned product = 0;
+            char blank = 0;
+            EXPECT_EQ(std::sscanf(line.c_str(), "%4x:%4x%c", &vendor, &product, &blank), 3)
+                << key << ": " << line;
+            EXPECT_EQ(blank, ' ') << key << ": " << line;
+        }
+    }
+}
 
 TEST_F(MainOverlay, EveryNamedKeyHasItsLines) {
     for (const KeyRule& rule : kNamedKeys) {

@@ -89,7 +89,7 @@ TEST_F(MenuLabels, SwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
     EXPECT_TRUE(host.commands.empty());
 }
 
-TEST_F(MenuLabels, BackupsAndTheSimulatedRadioOpenTheirDialogsOnEnter) {
+TEST_F(MenuLabels, BackupsTheSimulatedRadioAndTheConnectionCheckOpenTheirDialogsOnEnter) {
     struct Case {
         int32_t label;
         clsHostCommand command;
@@ -97,6 +97,7 @@ TEST_F(MenuLabels, BackupsAndTheSimulatedRadioOpenTheirDialogsOnEnter) {
     const Case cases[] = {
         {CL_Menu_File_Backups, clsHostCommand::ShowBackups},
         {CL_Help_SimulatedRadio, clsHostCommand::SimulatedRadio},
+        {CL_Menu_Port_CheckConnection, clsHostCommand::CheckConnection},
     };
     for (const Case& c : cases) {
         host.commands.clear();
@@ -120,6 +121,17 @@ TEST_F(MenuLabels, ThePortMenuFollowsTheSimulatedRadiosPortAndAChoiceLeavesIt) {
     EXPECT_EQ(settings.comPort, 2);
     EXPECT_EQ(settings.simulatedPort, 0);
     EXPECT_EQ(Item(CL_Menu_Port_Com, 2).itemState, clsItemState::kChecked);
+}
+
+TEST_F(MenuLabels, TheWireLogIsASwitchThatStartsOff) {
+    datSettings& settings = host.environ.Settings();
+    EXPECT_EQ(settings.wireLog, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0).itemState, 0);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0, clsKey::kEnter).itemState, clsItemState::kChecked);
+    EXPECT_EQ(settings.wireLog, 1);
+    EXPECT_EQ(Item(CL_Menu_Port_WireLog, 0, clsKey::kEnter).itemState, 0);
+    EXPECT_EQ(settings.wireLog, 0);
+    EXPECT_TRUE(host.commands.empty());
 }
 
 TEST_F(MenuLabels, RecentFilesShowTheirNamesAndHideEmptyEntries) {

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/posix_serial.h"
 #include "platform/qt/qt_timer_service.h"
+#include "support/fake_port_facts.h"
 #include "support/qt/qt_events.h"
 #include "support/radio_sim_process.h"
 #include "support/scripted_host.h"
@@ -75,7 +76,8 @@ TEST(CloneProgressWindow, ShowsWhileARealReadRunsAndIsGoneBeforeTheCompletion) {
     cmcPosixSerialBackend serial;
     cmcQtTimerService timers;
     cmcSteadyClock clock;
-    indCloneMan manager(serial, timers, clock, host, store, settings);
+    FakePortFacts facts;
+    indCloneMan manager(serial, timers, clock, host, store, settings, facts);
     manager.SetModel(kRadioModelWord, 0);
     manager.SetImageSize(kImageSize);
     manager.SetReadCheck([](dst_CDrv_Result&) {});

@@ -54,6 +54,7 @@
 #include "platform/qt/qt_text.h"
 #include "sheets/qt/qt_grid.h"
 #include "support/fake_instance_lock.h"
+#include "support/fake_port_facts.h"
 #include "support/memory_settings_store.h"
 #include "support/model_clone_file.h"
 #include "support/qt/menu_actions.h"
@@ -130,7 +131,7 @@ protected:
         setenv("XDG_DATA_HOME", m_dataHome.path().c_str(), 1);
         // Virtual ports are looked up in a folder of the test's own, also between simulators.
         setenv("KTV818X_PORT_DIR", m_ports.path().c_str(), 1);
-        m_program = std::make_unique<cuiQtWindowProgram>(m_store, m_lock, m_host);
+        m_program = std::make_unique<cuiQtWindowProgram>(m_store, m_lock, m_host, &m_facts);
         m_program->Start({"ktv818x"});
         Window().activateWindow();
         EXPECT_TRUE(RunEventsUntil([&] { return Main().CurrentSheet() != nullptr; }));
@@ -251,11 +252,14 @@ protected:
 
     // The text of a failed clone as the overlay spells it: the head line of the code, then the
     // hint lines.
+    // The composed message of a failed clone; after it the connection check's paragraph, the
+    // overlay section diagnosis, when one is given.
     std::string CloneError(CloneResult code, const std::vector<int32_t>& hints,
-                           const std::string& between = "") {
+                           const std::string& between = "", const std::string& diagnosis = "") {
         std::string text = Line("GI_Mess_CloneErr_Head", static_cast<int32_t>(code)) + between;
         for (size_t i = 0; i < hints.size(); ++i)
             text += (i == 0 ? "\n\n" : "\n") + Line("GI_Mess_CloneErr_Check", hints[i]);
+        if (!diagnosis.empty()) text += "\n\n" + GetMultiLineText(Store(), diagnosis);
         return text;
     }
 
@@ -301,6 +305,8 @@ protected:
     std::set<std::string> m_heldNames;
     FakeInstanceLock m_lock{m_heldNames};
     CloneHost m_host;
+    // A machine where nothing but the line itself stands in the way.
+    FakePortFacts m_facts;
     // Accepts the review of a write while a test writes with the review on.
     std::unique_ptr<ModalAnswer<cuiQtChangeListDialog>> m_reviewAnswer;
     TempFolder m_dataHome;
@@ -473,12 +479,18 @@ TEST_F(CloneWindowTest, AnInjectedFaultShowsItsComposedMessageAndLeavesTheDocume
         int32_t label;  // the command's button
         CloneResult code;
         std::vector<int32_t> hints;
-        bool partlyWritten;  // the message says the radio may hold a partly written memory
+        bool partlyWritten;     // the message says the radio may hold a partly written memory
+        const char* diagnosis;  // the connection check's paragraph after it, "" for none
     };
     const Case cases[] = {
-        {"bad-checksum", CL_Menu_Clone_Read, CloneResult::kFrame, {0, 1, 2, 3}, false},
-        {"reject-write", CL_Menu_Clone_Write, CloneResult::kWriteRejected, {0, 2, 3}, true},
-        {"wrong-echo", CL_Menu_Clone_Info, CloneResult::kEcho, {0, 1, 2, 3}, false},
+        {"bad-checksum", CL_Menu_Clone_Read, CloneResult::kFrame, {0, 1, 2, 3}, false, ""},
+        {"reject-write", CL_Menu_Clone_Write, CloneResult::kWriteRejected, {0, 2, 3}, true, ""},
+        {"wrong-echo",
+         CL_Menu_Clone_Info,
+         CloneResult::kEcho,
+         {0, 1, 2, 3},
+         false,
+         "GI_Check_EchoGarbled"},
     };
     for (const Case& c : cases) {
         StartRadio({"--fault", c.fault, "--flags", kClassBFlags});
@@ -497,7 +509,7 @@ TEST_F(CloneWindowTest, AnInjectedFaultShowsItsComposedMessageAndLeavesTheDocume
         const std::string partly =
             c.partlyWritten ? "\n\n" + GetMultiLineText(Store(), "GI_Mess_CloneErr_PartlyWritten")
                             : "";
-        EXPECT_EQ(error.text, CloneError(c.code, c.hints, partly)) << c.fault;
+        EXPECT_EQ(error.text, CloneError(c.code, c.hints, partly, c.diagnosis)) << c.fault;
         EXPECT_EQ(error.icon, cmcMessageIcon::Error) << c.fault;
         EXPECT_EQ(error.caption, Line("GI_Sys_AppTitle")) << c.fault;
         EXPECT_EQ(Document(), before) << c.fault;
@@ -550,8 +562,11 @@ TEST_F(CloneWindowTest, PullingTheCableMidReadEndsInATimeOutOrEchoErrorAndKeepsT
 
     ASSERT_EQ(m_host.messages.size(), 2u);
     const std::string& text = m_host.messages[1].text;
-    EXPECT_TRUE(text == CloneError(CloneResult::kTimeOut, {0, 1, 2, 3}) ||
-                text == CloneError(CloneResult::kEcho, {0, 1, 2, 3}))
+    // The radio went silent in the middle of the read, or the echo of the last request broke off.
+    EXPECT_TRUE(text ==
+                    CloneError(CloneResult::kTimeOut, {0, 1, 2, 3}, "", "GI_Check_RadioStopped") ||
+                text == CloneError(CloneResult::kEcho, {0, 1, 2, 3}, "", "GI_Check_EchoGarbled") ||
+                text == CloneError(CloneResult::kEcho, {0, 1, 2, 3}, "", "GI_Check_EchoNothing"))
         << text;
     EXPECT_EQ(Document(), before);
     EXPECT_TRUE(Main().IsModified());

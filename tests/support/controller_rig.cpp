@@ -7,7 +7,7 @@ ControllerRig::ControllerRig(cmcSerialBackend& serial, cmcTimerService& timers, 
     host.documentsFolder = documents.path().string();
     host.currentDirectory = documents.path().string();
     m_program = std::make_unique<indProgram>(
-        datPlatformServices{m_store, m_lock, m_screen, host, serial, timers, clock});
+        datPlatformServices{m_store, m_lock, m_screen, host, serial, timers, clock, facts});
     m_program->Main().SetBackupPlace(backups);
 }
 

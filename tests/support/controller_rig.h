@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "support/fake_backup_place.h"
 #include "support/fake_instance_lock.h"
+#include "support/fake_port_facts.h"
 #include "support/fake_screen.h"
 #include "support/memory_settings_store.h"
 #include "support/scripted_host.h"
@@ -34,6 +35,8 @@ public:
     TempFolder backupRoot;
     FakeBackupPlace backups{(backupRoot / "backups").string()};
     ScriptedHost host;
+    // The system's facts about ports, for the connection check and the messages of failed clones.
+    FakePortFacts facts;
 
 private:
     MemorySettingsStore m_store;

@@ -5,10 +5,9 @@
 namespace {
 
 constexpr std::array kLineOptions{
-    clsOptionSpec{"port", 'p', true},
-    clsOptionSpec{"device", 'd', true},
-    clsOptionSpec{"high-speed", 'H', false},
-    clsOptionSpec{"yes", 'y', false},
+    clsOptionSpec{"port", 'p', true},        clsOptionSpec{"device", 'd', true},
+    clsOptionSpec{"high-speed", 'H', false}, clsOptionSpec{"yes", 'y', false},
+    clsOptionSpec{"trace", 0, true},
 };
 
 #define KTV_LINE_OPTIONS_HELP                                                               \
@@ -16,7 +15,9 @@ constexpr std::array kLineOptions{
     "  -d, --device=PATH   the radio's line by its device, e.g. /dev/ttyUSB0 or COM5\n"     \
     "  -H, --high-speed    move the data at 38400 baud (the exchange of model\n"            \
     "                      information always runs at 9600)\n"                              \
-    "  -y, --yes           answer every question with yes\n"
+    "  -y, --yes           answer every question with yes\n"                                \
+    "      --trace=FILE    write every byte on the line into FILE, one frame a line\n"      \
+    "                      (the wire log; its format is in the README)\n"
 
 #define KTV_CLONE_EXIT_HELP                                                                    \
     "the clone result code: 2 the port cannot be opened, 4 echo, 5 time-out, 6 malformed\n"    \
@@ -27,14 +28,21 @@ constexpr std::array kLineOptions{
 constexpr std::array kReadOptions{
     clsOptionSpec{"port", 'p', true},        clsOptionSpec{"device", 'd', true},
     clsOptionSpec{"high-speed", 'H', false}, clsOptionSpec{"yes", 'y', false},
-    clsOptionSpec{"no-backup", 0, false},
+    clsOptionSpec{"trace", 0, true},         clsOptionSpec{"no-backup", 0, false},
 };
 
 constexpr std::array kWriteOptions{
     clsOptionSpec{"port", 'p', true},        clsOptionSpec{"device", 'd', true},
     clsOptionSpec{"high-speed", 'H', false}, clsOptionSpec{"yes", 'y', false},
-    clsOptionSpec{"no-backup", 0, false},    clsOptionSpec{"review", 'r', false},
-    clsOptionSpec{"verify", 0, false},       clsOptionSpec{"no-verify", 0, false},
+    clsOptionSpec{"trace", 0, true},         clsOptionSpec{"no-backup", 0, false},
+    clsOptionSpec{"review", 'r', false},     clsOptionSpec{"verify", 0, false},
+    clsOptionSpec{"no-verify", 0, false},
+};
+
+constexpr std::array kDoctorOptions{
+    clsOptionSpec{"port", 'p', true},
+    clsOptionSpec{"device", 'd', true},
+    clsOptionSpec{"trace", 0, true},
 };
 
 #define KTV_BACKUP_HELP                                                                     \
@@ -114,6 +122,29 @@ constexpr clsCliCommand kCommands[] = {
      "cannot be opened, 130 when interrupted. A read-back that fails is reported, not an\n"
      "error: read the radio again.\n",
      kWriteOptions, 1, 1, RunWrite},
+    {"doctor", "", "find out why the radio does not answer",
+     "\n"
+     "Checks the radio's line step by step and prints each step with its verdict (passed,\n"
+     "FAILED or not checked) and, for a failure, what to do: the device exists; what it is\n"
+     "(the USB adapter, its driver and serial number); whether this user may open it;\n"
+     "whether another program holds it; whether brltty or ModemManager stand in the way;\n"
+     "whether the cable sends back a test pattern at 9600 bps (the cloning cable echoes\n"
+     "every byte, with or without a radio); and whether the radio answers the model\n"
+     "request. The check ends within a few seconds.\n"
+     "\n"
+     "Without --port or --device it lists every serial device with its port number and\n"
+     "checks each that can be opened.\n"
+     "\n"
+     "Options:\n"
+     "  -p, --port=N        check the line of the program's port number N (as in the GUI)\n"
+     "  -d, --device=PATH   check the device PATH, e.g. /dev/ttyUSB0\n"
+     "      --trace=FILE    write every byte on the line into FILE, one frame a line\n"
+     "\n"
+     "Exit status: 0 when a KT-V818X answered, 5 when the cable echoes but no radio answers,\n"
+     "11 when a radio of another model answered, 69 when the port or the cable is at fault,\n"
+     "73 when the wire log cannot be written, 130 when interrupted. With several devices the\n"
+     "best of them counts.\n",
+     kDoctorOptions, 0, 0, RunDoctor},
     {"backups", "", "list or prune the automatic backups of radio memories",
      "\n"
      "Lists the backups the clone commands keep (of every memory read from a radio, and of\n"

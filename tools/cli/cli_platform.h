@@ -13,6 +13,8 @@
 class cmcCliSerialBackend : public cmcSerialBackend {
 public:
     explicit cmcCliSerialBackend(std::string device) : m_device(std::move(device)) {}
+    // The device every port number opens from now on; "" for the numbers' own devices.
+    void SetDevice(const std::string& device) { m_device = device; }
     std::unique_ptr<cmcSerialLine> Open(int32_t port, datPortProblem& problem) override {
         if (m_device.empty()) return m_system.Open(port, problem);
         auto line = m_system.OpenDevice(m_device, problem);

@@ -5,14 +5,18 @@
 
 cuiCliProgram::cuiCliProgram(const datCliSetup& setup)
     : m_host(setup.answerYes), m_serial(setup.device) {
-    m_program = std::make_unique<indProgram>(
-        datPlatformServices{m_store, m_lock, m_screen, m_host, m_serial, m_loop, m_clock});
+    m_program = std::make_unique<indProgram>(datPlatformServices{
+        m_store, m_lock, m_screen, m_host, m_serial, m_loop, m_clock, *m_facts});
     datSettings& settings = m_program->Environ().Settings();
     settings.comPort = setup.port;
     settings.comSpeedHigh = setup.highSpeed ? 1 : 0;
     settings.reviewBeforeWrite = setup.review ? 1 : 0;
     settings.verifyAfterWrite = setup.verify ? 1 : 0;
     Main().SetAutomaticBackups(setup.backups);
+    if (!setup.trace.empty()) {
+        m_program->WireTrace().SetFile(setup.trace);
+        m_program->WireTrace().SetSwitch([] { return true; });
+    }
     Main().Setup(nullptr, {m_host.ExecutablePath()});
 }
 

@@ -9,6 +9,7 @@
 #include "console_host.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/port_facts.h"
 
 // What a command asks of the program beside its operands.
 struct datCliSetup {
@@ -20,6 +21,7 @@ struct datCliSetup {
     bool backups = true;  // the automatic backups (off with --no-backup)
     bool review = false;  // write: read the radio and show the changes first (--review)
     bool verify = true;   // write: read the written memory back and compare (--no-verify)
+    std::string trace;    // the wire log's file (--trace); "" for none
 };
 
 // One program instance for one command: the same process-wide objects and main controller as
@@ -36,6 +38,8 @@ public:
     cmcGTex& GTex() { return m_program->GTex(); }
     cuiConsoleHost& Host() { return m_host; }
     cmcEventLoop& Loop() { return m_loop; }
+    cmcCliSerialBackend& Serial() { return m_serial; }
+    cmcPortFacts& Facts() { return *m_facts; }
 
     // Opens a clone file as the Open command does. On failure returns its file error code
     // (1-9) with the message kept in text and not shown; 0 on success.
@@ -47,6 +51,7 @@ private:
     cmcNoScreen m_screen;
     cuiConsoleHost m_host;
     cmcCliSerialBackend m_serial;
+    std::unique_ptr<cmcPortFacts> m_facts = CreateSystemPortFacts();
     cmcSteadyClock m_clock;
     cmcEventLoop m_loop{m_clock};
     std::unique_ptr<indProgram> m_program;

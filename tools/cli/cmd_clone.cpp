@@ -8,8 +8,8 @@
 #include "cli_commands.h"
 #include "cli_program.h"
 #include "clone/clone_result.h"
-#include "clone/port_enumeration.h"
 #include "exit_status.h"
+#include "line_setup.h"
 #include "model/cell_request.h"
 #include "overlay/gtex.h"
 #include "platform/atomic_file.h"
@@ -29,30 +29,6 @@ constexpr char kDataErrorKey[] = "GI_Mess_DataError";
 // A whole clone at the normal speed takes under a minute; the driver's own time-outs end a silent
 // radio much sooner.
 constexpr uint32_t kCloneLimitMs = 10 * 60 * 1000;
-
-// The line options of the clone commands, or a usage error.
-std::optional<datCliSetup> LineSetup(const clsCliCommand& command,
-                                     const datParsedArguments& arguments, int& status) {
-    datCliSetup setup;
-    setup.answerYes = arguments.Has("yes");
-    setup.highSpeed = arguments.Has("high-speed");
-    setup.device = arguments.Value("device");
-    setup.backups = !arguments.Has("no-backup");
-    setup.review = arguments.Has("review");
-    setup.verify = !arguments.Has("no-verify");
-    if (arguments.Has("port")) {
-        const std::optional<int32_t> port = ParsePortOperand(arguments.Value("port"));
-        if (!port) {
-            status = UsageError(&command, "--port takes a port number from 1 to 256");
-            return std::nullopt;
-        }
-        setup.port = *port;
-    } else if (setup.device.empty()) {
-        status = UsageError(&command, "name the radio's line with --port N or --device PATH");
-        return std::nullopt;
-    }
-    return setup;
-}
 
 // Runs a clone command of the controller to its end. Returns the result its completion gave, or
 // nothing when the command did not start (a question answered no). Ctrl-C or SIGTERM cancels the
@@ -86,7 +62,7 @@ int StatusOf(std::optional<CloneResult> outcome) {
 
 int RunInfo(const clsCliCommand& command, const datParsedArguments& arguments) {
     int status = clsExitStatus::kOk;
-    const std::optional<datCliSetup> setup = LineSetup(command, arguments, status);
+    const std::optional<datCliSetup> setup = LineSetup(command, arguments, true, status);
     if (!setup) return status;
     cuiCliProgram program(*setup);
     const std::optional<CloneResult> outcome = RunClone(
@@ -107,7 +83,7 @@ int RunInfo(const clsCliCommand& command, const datParsedArguments& arguments) {
 
 int RunRead(const clsCliCommand& command, const datParsedArguments& arguments) {
     int status = clsExitStatus::kOk;
-    const std::optional<datCliSetup> setup = LineSetup(command, arguments, status);
+    const std::optional<datCliSetup> setup = LineSetup(command, arguments, true, status);
     if (!setup) return status;
     const std::string& out = arguments.operands[0];
     // A minute of reading is wasted if its image cannot be kept.
@@ -133,7 +109,7 @@ int RunRead(const clsCliCommand& command, const datParsedArguments& arguments) {
 
 int RunWrite(const clsCliCommand& command, const datParsedArguments& arguments) {
     int status = clsExitStatus::kOk;
-    const std::optional<datCliSetup> setup = LineSetup(command, arguments, status);
+    const std::optional<datCliSetup> setup = LineSetup(command, arguments, true, status);
     if (!setup) return status;
     const std::string& in = arguments.operands[0];
     cuiCliProgram program(*setup);

@@ -6,13 +6,16 @@
 namespace clsExitStatus {
 constexpr int kOk = 0;
 constexpr int kDifferent = 1;          // diff: the files differ
+constexpr int kNoRadio = 5;            // doctor: the cable echoes, no radio answers (as a time-out)
+constexpr int kOtherModel = 11;        // doctor: a radio of another model answers (as info)
 constexpr int kDataErrorRefused = 20;  // write: the warning check found errors
 constexpr int kDeclined = 21;          // the user answered no, or could not be asked
 constexpr int kNotApplied = 22;        // set, import: some cells were refused or clamped
 constexpr int kVerifyDiffers = 23;     // write: the radio does not hold what was written
 constexpr int kCannotOpen = 66;        // write: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
-constexpr int kUnavailable = 69;       // the command needs what this build lacks (EX_UNAVAILABLE)
+// doctor: the port or the cable is at fault; print: this build has no Qt (EX_UNAVAILABLE)
+constexpr int kUnavailable = 69;
 constexpr int kProgramFiles = 70;      // the program's overlay or initial files are missing
 constexpr int kCannotSave = 73;        // read: the image came, but the file could not be written
 constexpr int kOutputFailed = 74;      // writing the standard output failed (EX_IOERR)

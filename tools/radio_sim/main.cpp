@@ -102,6 +102,8 @@ private:
         std::vector<uint8_t> bytes;
         m_terminal.Receive(bytes);
         if (m_radio.WantsHangUp()) return;
+        // Nothing behind the port: the bytes go nowhere.
+        if (m_options.line == SimLine::kDead) return;
         for (const uint8_t byte : bytes) {
             int echo = byte;
             if (m_options.fault == SimFault::kNoEcho) echo = -1;
@@ -116,6 +118,8 @@ private:
         m_wire.SetBaud(m_radio.Baud());
         std::vector<uint8_t> heard;
         m_wire.Transmit(heard, m_toProgram);
+        // The cable alone: the bytes cross it and come back, but no radio hears them.
+        if (m_options.line == SimLine::kCableOnly) heard.clear();
         if (!heard.empty()) {
             const uint32_t programBaud = m_terminal.ProgramBaud();
             for (const uint8_t byte : heard)

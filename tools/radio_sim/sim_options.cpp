@@ -17,6 +17,9 @@ const char kSimUsage[] =
     "                         line is then not registered\n"
     "  --pace                 send at the real line rate (baud / 10 bytes per second)\n"
     "  --verbose              report every frame on standard error\n"
+    "  --cable-only           a cloning cable without a radio: it echoes what the program\n"
+    "                         sends, and nothing ever answers\n"
+    "  --no-echo              a port with nothing behind it: every byte is swallowed\n"
     "Memory:\n"
     "  --image FILE           the radio's memory from a clone file (default: a built-in one)\n"
     "  --save-written FILE    save the memory as a clone file after every accepted write\n"
@@ -107,6 +110,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.pace = true;
         } else if (name == "--verbose") {
             options.verbose = true;
+        } else if (name == "--cable-only") {
+            options.line = SimLine::kCableOnly;
+        } else if (name == "--no-echo") {
+            options.line = SimLine::kDead;
         } else if (name == "--port") {
             const auto port = Number(value().value_or(""), 1, 256, 10);
             if (!port) return bad("expects a port number from 1 to 256");

@@ -35,8 +35,16 @@ struct SimModel {
     int layout = 2;
 };
 
+// What stands at the program's end of the line.
+enum class SimLine {
+    kRadio,      // the cable and a radio at its end
+    kCableOnly,  // the cable alone: it echoes, nothing answers
+    kDead,       // a port with nothing behind it: every byte is swallowed
+};
+
 struct SimOptions {
     int port = 9;
+    SimLine line = SimLine::kRadio;
     bool registerPort = true;
     bool printDevice = false;
     std::string imagePath;

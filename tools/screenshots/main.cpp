@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     saved &= ShootCloneWindows(context);
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
+    saved &= ShootConnectionCheck(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -26,3 +26,6 @@ bool ShootCloneWindows(const datShotContext& context);
 // The print preview, its Setting dialog and the printing window.
 bool ShootPrinting(const datShotContext& context);
 bool ShootSafetyWindows(const datShotContext& context);
+// Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
+// port whose adapter is not plugged in.
+bool ShootConnectionCheck(const datShotContext& context);

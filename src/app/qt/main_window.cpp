@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -24,6 +25,7 @@
 #include "app/qt/about_box.h"
 #include "app/qt/backups_dialog.h"
 #include "app/qt/change_list_dialog.h"
+#include "app/qt/connection_dialog.h"
 #include "app/qt/frame_look.h"
 #include "app/qt/menu_surface.h"
 #include "app/qt/page_tree.h"
@@ -349,6 +351,20 @@ void cuiQtMainWindow::ShowSimulatedRadioDialog() {
     }
 }
 
+void cuiQtMainWindow::ShowConnectionCheck() {
+    const std::string wireLog =
+        m_main.Settings().wireLog != 0 ? m_program.WireTrace().File() : std::string();
+    cuiQtConnectionDialog dialog(
+        m_store, m_main.ConnectionCheck(),
+        [this](cmcConnectionCheck::StepDone stepDone, cmcConnectionCheck::Completion done) {
+            return m_main.StartConnectionCheck(ClonePort(m_main.Settings()), "",
+                                               std::move(stepDone), std::move(done));
+        },
+        wireLog, OverlayDialogFont(m_store, font()), this, m_host.WorkArea());
+    dialog.Run();
+    dialog.exec();
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -370,6 +386,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::SimulatedRadio:
             ShowSimulatedRadioDialog();
+            break;
+        case clsHostCommand::CheckConnection:
+            ShowConnectionCheck();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

@@ -103,6 +103,8 @@ private:
     // The hint bar of a first start, above the page.
     void BuildStartHint(QWidget* central);
     void DismissStartHint();
+    // Port > Check Connection: the connection check of the port, modal over the window.
+    void ShowConnectionCheck();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 

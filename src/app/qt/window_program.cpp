@@ -7,14 +7,20 @@
 #include "app/simulated_radio.h"
 #include "overlay/gtex.h"
 #include "platform/child_process.h"
-
+#include "platform/data_folder.h"
+#include "platform/path_parts.h"
 #include "platform/system_serial.h"
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host)
-    : m_serial(std::make_unique<cmcSystemSerialBackend>()), m_host(host) {
+                                       cuiQtHost& host, cmcPortFacts* facts)
+    : m_serial(std::make_unique<cmcSystemSerialBackend>()),
+      m_systemFacts(facts != nullptr ? nullptr : CreateSystemPortFacts()),
+      m_host(host) {
     m_program = std::make_unique<indProgram>(
-        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock});
+        datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock,
+                            facts != nullptr ? *facts : *m_systemFacts});
+    // Port > Keep Wire Log writes here.
+    m_program->WireTrace().SetFile(WithTrailingSeparator(UserDataFolder()) + kWireLogFileName);
     m_processes = SystemProcessStarter();
     m_simulatedRadio =
         std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/port_facts.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/serial_line.h"
+
+// The wire log's file in the user's data folder.
+constexpr const char* kWireLogFileName = "wire-log.txt";
 
 class cmcInstanceLock;
 class cmcProcessStarter;
@@ -23,7 +27,9 @@ class indSimulatedRadio;
 // store and a scripted desktop. A QApplication must exist.
 class cuiQtWindowProgram {
 public:
-    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host);
+    // facts: what the system tells about ports; none for the system's own (tests give theirs).
+    cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host,
+                       cmcPortFacts* facts = nullptr);
     ~cuiQtWindowProgram();
     cuiQtWindowProgram(const cuiQtWindowProgram&) = delete;
     cuiQtWindowProgram& operator=(const cuiQtWindowProgram&) = delete;
@@ -42,6 +48,7 @@ public:
 private:
     cmcQtScreen m_screen;
     std::unique_ptr<cmcSerialBackend> m_serial;
+    std::unique_ptr<cmcPortFacts> m_systemFacts;
     cmcQtTimerService m_timers;
     cmcSteadyClock m_clock;
     cuiQtHost& m_host;

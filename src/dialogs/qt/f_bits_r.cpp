@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kBevel = 2;
+constexpr int kBitsFrameBevel = 2;
 
 // A tick in the middle of the cell, in the cell's text colour.
 void DrawCheckMark(QPainter& painter, const clsCellRect& cell, const QColor& colour) {
@@ -64,7 +64,7 @@ cuiFBitsR::cuiFBitsR(const cmcCellCapsule& owner, QWidget* host, uint32_t value,
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(kBevel);
+    frame->setLineWidth(kBitsFrameBevel);
     if (!sheetKey) m_builtIn.SetSourceLines(BitsSheetLines());
     cmcGTex& store = sheetKey ? *services.store : m_builtIn;
     const std::string key = sheetKey ? *sheetKey : std::string(kBitsSheetKey);
