@@ -51,27 +51,57 @@ datPortInfo PortInfoOf(const std::string& portName, const std::string& descripti
     port.description = description;
     port.manufacturer = manufacturer;
     port.device = "\\\\.\\" + portName;
-    port.usb = hardwareId.find("VID_") != std::string::npos;
+    port.usb = UsbIdOf(hardwareId).has_value();
     return port;
+}
+
+std::optional<datUsbId> UsbIdOf(const std::string& hardwareId) {
+    const auto number = [&](const char* mark) -> std::optional<uint16_t> {
+        const size_t at = hardwareId.find(mark);
+        if (at == std::string::npos || at + 8 > hardwareId.size()) return std::nullopt;
+        const std::string digits = hardwareId.substr(at + 4, 4);
+        if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return std::nullopt;
+        return static_cast<uint16_t>(std::stoul(digits, nullptr, 16));
+    };
+    const std::optional<uint16_t> vendor = number("VID_");
+    const std::optional<uint16_t> product = number("PID_");
+    if (!vendor || !product) return std::nullopt;
+    return datUsbId{*vendor, *product};
+}
+
+clsLineKind LineKindOf(const std::string& hardwareId) {
+    if (UsbIdOf(hardwareId)) return clsLineKind::kUsb;
+    if (hardwareId.find("PNP050") != std::string::npos) return clsLineKind::kBuiltIn;
+    return clsLineKind::kUnknown;
+}
+
+std::vector<datWinPortDevice> ListWinPortDevices() {
+    std::vector<datWinPortDevice> found;
+    GUID portsClass{};
+    DWORD classes = 0;
+    if (!SetupDiClassGuidsFromNameW(L"Ports", &portsClass, 1, &classes) || classes == 0)
+        return found;
+    const HDEVINFO devices =
+        SetupDiGetClassDevsW(&portsClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_PROFILE);
+    if (devices == INVALID_HANDLE_VALUE) return found;
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
+        found.push_back({PortNameOf(devices, device), DeviceText(devices, device, SPDRP_DEVICEDESC),
+                         DeviceText(devices, device, SPDRP_MFG),
+                         DeviceText(devices, device, SPDRP_HARDWAREID)});
+    }
+    SetupDiDestroyDeviceInfoList(devices);
+    return found;
 }
 
 std::vector<datPortInfo> cmcSetupApiPortInfoSource::AvailablePorts() const {
     std::vector<datPortInfo> ports;
-    GUID portsClass{};
-    DWORD classes = 0;
-    if (!SetupDiClassGuidsFromNameW(L"Ports", &portsClass, 1, &classes) || classes == 0)
-        return ports;
-    const HDEVINFO devices =
-        SetupDiGetClassDevsW(&portsClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_PROFILE);
-    if (devices == INVALID_HANDLE_VALUE) return ports;
-    SP_DEVINFO_DATA device{};
-    device.cbSize = sizeof device;
-    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
-        const datPortInfo port = PortInfoOf(
-            PortNameOf(devices, device), DeviceText(devices, device, SPDRP_DEVICEDESC),
-            DeviceText(devices, device, SPDRP_MFG), DeviceText(devices, device, SPDRP_HARDWAREID));
+    for (const datWinPortDevice& device : ListWinPortDevices()) {
+        const datPortInfo port =
+            PortInfoOf(device.portName, device.description, device.manufacturer, device.hardwareId);
         if (!port.portName.empty()) ports.push_back(port);
     }
-    SetupDiDestroyDeviceInfoList(devices);
     return ports;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/port_facts.h"
 #include "platform/port_info.h"
 
 // The serial ports of the device class "Ports" that are present, through the setup API: each
@@ -17,3 +20,21 @@ public:
 // ("USB\VID_0403&PID_6001", or "FTDIBUS\VID_0403+PID_6001" from its maker's own driver).
 datPortInfo PortInfoOf(const std::string& portName, const std::string& description,
                        const std::string& manufacturer, const std::string& hardwareId);
+
+// A device of the class "Ports" as the setup API describes it.
+struct datWinPortDevice {
+    std::string portName;  // its "PortName" value: COM3, LPT1
+    std::string description;
+    std::string manufacturer;
+    std::string hardwareId;  // the first of its hardware IDs
+};
+
+// The present devices of the class "Ports", COM and LPT alike.
+std::vector<datWinPortDevice> ListWinPortDevices();
+
+// The vendor and product numbers a hardware ID names (VID_0403 and PID_6001 in hexadecimal);
+// none for a device that is no USB device.
+std::optional<datUsbId> UsbIdOf(const std::string& hardwareId);
+// What kind of line the hardware ID tells: a USB adapter, a UART of the computer (ACPI\PNP0501
+// and the other PNP050x), or unknown (a Bluetooth or a program's virtual port).
+clsLineKind LineKindOf(const std::string& hardwareId);

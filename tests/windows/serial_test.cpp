@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "clone/clone_message.h"
@@ -87,6 +88,23 @@ TEST(WinPortInfo, OnlyComPortsAreSerialPortsAndAVendorMarksAUsbAdapter) {
     for (const char* name : {"LPT1", "COM", "COMx", "", "com3"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(PortInfoOf(name, "Printer Port", "", "").portName.empty());
+    }
+    const struct {
+        const char* hardwareId;
+        std::optional<datUsbId> usb;
+        clsLineKind line;
+    } kinds[] = {
+        {"FTDIBUS\\VID_0403+PID_6001+A9XYZ\\0000", datUsbId{0x0403, 0x6001}, clsLineKind::kUsb},
+        {"USB\\VID_067b&PID_2303&REV_0300", datUsbId{0x067B, 0x2303}, clsLineKind::kUsb},
+        {"USB\\VID_10C4", std::nullopt, clsLineKind::kUnknown},
+        {"ACPI\\PNP0501", std::nullopt, clsLineKind::kBuiltIn},
+        {"BTHENUM\\{00001101-0000-1000-8000-00805f9b34fb}", std::nullopt, clsLineKind::kUnknown},
+        {"", std::nullopt, clsLineKind::kUnknown},
+    };
+    for (const auto& c : kinds) {
+        SCOPED_TRACE(c.hardwareId);
+        EXPECT_EQ(UsbIdOf(c.hardwareId), c.usb);
+        EXPECT_EQ(LineKindOf(c.hardwareId), c.line);
     }
     // Whatever the machine has, each port opens by its device.
     for (const datPortInfo& port : cmcSetupApiPortInfoSource().AvailablePorts())
