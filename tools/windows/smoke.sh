@@ -203,6 +203,13 @@ if [ "$status" -eq 0 ] && same_files info.linux.out info.win.out; then
 else
     fail "info through COM9: exit $status, $(cat info.err)"
 fi
+# The connection check: Windows tells none of the Linux facts, the echo and the radio pass.
+wine_cli doctor --port 9 >doctor.out 2>doctor.err
+if [ "$status" -eq 0 ] && grep -q '^\[passed\] *7\. ' doctor.out; then
+    pass "doctor through COM9: $(tail -n 1 doctor.out)"
+else
+    fail "doctor through COM9: exit $status, $(cat doctor.out doctor.err)"
+fi
 # The backup of the read went to the local application data folder of the prefix.
 if find "$WINEPREFIX/drive_c/users" -path '*/ktv818x/backups/*.icf' | grep -q .; then
     pass "the read's backup is in %LOCALAPPDATA%\\ktv818x\\backups"
