@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
@@ -52,4 +53,10 @@ datWindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& argu
         }
     }
     return line;
+}
+
+std::vector<std::string> WindowSwitchNames() {
+    std::vector<std::string> names(std::begin(kSwitches), std::end(kSwitches));
+    names.push_back(kDemoSwitch);
+    return names;
 }

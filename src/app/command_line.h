@@ -15,3 +15,7 @@ struct datWindowCommandLine {
 };
 
 datWindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& arguments);
+
+// Every switch the windowed program takes, by name without "--" or "/": its manual page
+// describes each.
+std::vector<std::string> WindowSwitchNames();

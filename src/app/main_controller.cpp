@@ -251,6 +251,7 @@ cmcRect cuiMain::InitialWindowRect() {
 }
 
 bool cuiMain::QueryClose() {
+    if (m_cloneMan.IsBusy()) return false;
     return ConfirmSaveChanges(false) != cmcMessageAnswer::Cancel;
 }
 

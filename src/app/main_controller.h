@@ -149,6 +149,9 @@ public:
 
     // The main window: where it starts, and whether and how it may close.
     cmcRect InitialWindowRect();
+    // Whether the window may close: not while a clone runs (ending the program then would leave
+    // a radio half written; the progress window's Cancel stops a clone), and after the save
+    // question unless it is cancelled.
     bool QueryClose();
     void OnClose();
 

@@ -249,4 +249,25 @@ TEST_F(CloneCommandsTest, CancellingTheQuestionsStartsNothing) {
     EXPECT_TRUE(m_rig.host.mainWindowEnabled);
 }
 
+TEST_F(CloneCommandsTest, TheWindowStaysOpenWhileACloneRunsWithoutAsking) {
+    // A changed document, so that a close would otherwise ask to save it.
+    Main().WorkingImage().SetByte(0x1000,
+                                  static_cast<uint8_t>(~Main().WorkingImage().GetByte(0x1000)));
+    m_rig.host.answers = {cmcMessageAnswer::No};
+    Main().CloneRead();
+    m_scheduler.Advance(50);
+    ASSERT_TRUE(Main().CloneMan().IsBusy());
+    const size_t asked = m_rig.host.messages.size();
+    EXPECT_FALSE(Main().QueryClose());
+    EXPECT_EQ(m_rig.host.messages.size(), asked) << "no question while the radio is busy";
+    // The silent radio times the read out; then the window may close after the usual question.
+    m_scheduler.Advance(30000);
+    ASSERT_FALSE(Main().CloneMan().IsBusy());
+    const size_t before = m_rig.host.messages.size();
+    m_rig.host.answers = {cmcMessageAnswer::No};
+    EXPECT_TRUE(Main().QueryClose());
+    ASSERT_EQ(m_rig.host.messages.size(), before + 1);
+    EXPECT_EQ(m_rig.host.messages.back().buttons, cmcMessageButtons::YesNoCancel);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -35,6 +37,7 @@
 #include "help/qt/help_windows.h"
 #include "model/eeprom.h"
 #include "overlay/gtex.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/qt_text.h"
 #include "sheets/qt/qt_grid.h"
 #include "sheets/qt/sheet_page.h"
@@ -190,6 +193,37 @@ TEST_F(MainWindowTest, NewAsksAboutChangesAndCancelKeepsThem) {
     EXPECT_NE(Main().WorkingImage().GetByte(0x0EEB), 'Z');
     EXPECT_FALSE(Window().isWindowModified());
     EXPECT_EQ(ToCoreText(Window().windowTitle()).rfind("Untitled", 0), 0u);
+}
+
+TEST_F(MainWindowTest, AnEndSignalClosesTheWindowAsItsCloseButtonDoes) {
+    int requests = 0;
+    const cmcQtEndSignals endSignals([&] {
+        ++requests;
+        Window().RequestClose();
+    });
+    Main().WorkingImage().SetByte(0x0EEB, 'Z');
+    // A changed document: the request asks about the changes, and Cancel keeps the window.
+    m_host.answers = {cmcMessageAnswer::Cancel};
+    raise(SIGTERM);
+    ASSERT_TRUE(RunEventsUntil([&] { return requests == 1; }));
+    ASSERT_EQ(m_host.messages.size(), 1u);
+    EXPECT_EQ(m_host.messages[0].buttons, cmcMessageButtons::YesNoCancel);
+    EXPECT_TRUE(Window().isVisible());
+    // A dialog open over the window holds a request back, without a question.
+    {
+        QDialog dialog(&Window());
+        dialog.setModal(true);
+        dialog.show();
+        raise(SIGHUP);
+        ASSERT_TRUE(RunEventsUntil([&] { return requests == 2; }));
+        EXPECT_EQ(m_host.messages.size(), 1u);
+        EXPECT_TRUE(Window().isVisible());
+    }
+    m_host.answers = {cmcMessageAnswer::No};
+    raise(SIGINT);
+    ASSERT_TRUE(RunEventsUntil([&] { return requests == 3; }));
+    EXPECT_EQ(m_host.messages.size(), 2u);
+    EXPECT_FALSE(Window().isVisible());
 }
 
 TEST_F(MainWindowTest, SaveAsThenOpenShowTheFileInTheTitleAndTheRecentList) {

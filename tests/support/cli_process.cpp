@@ -1,6 +1,5 @@
 #include "support/cli_process.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/child_exit.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -98,11 +98,7 @@ datCliRun Spawn(const std::vector<std::string>& arguments, const std::filesystem
             kill(pid, signal);
         }
         int status = 0;
-        pid_t waited;
-        do {
-            waited = waitpid(pid, &status, 0);
-        } while (waited < 0 && errno == EINTR);
-        if (waited == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        if (WaitForChild(pid, status) && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
     if (output == nullptr) run.out = ReadFile(out);

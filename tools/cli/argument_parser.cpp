@@ -25,6 +25,24 @@ const clsOptionSpec* FindShort(std::span<const clsOptionSpec> specs, char name) 
     return nullptr;
 }
 
+// Keeps an option's value, when it is one of the option's choices (if it has any).
+bool TakeValue(const clsOptionSpec& spec, const std::string& value, datParsedArguments& parsed,
+               std::string& error) {
+    bool allowed = spec.choices.empty();
+    std::string choices;
+    for (size_t i = 0; i < spec.choices.size(); ++i) {
+        allowed = allowed || value == spec.choices[i];
+        if (i > 0) choices += i + 1 == spec.choices.size() ? " or " : ", ";
+        choices += spec.choices[i];
+    }
+    if (!allowed) {
+        error = std::string("--") + spec.name + " is " + choices + ", not '" + value + "'";
+        return false;
+    }
+    parsed.options[spec.name] = value;
+    return true;
+}
+
 }  // namespace
 
 std::string datParsedArguments::Value(const std::string& name) const {
@@ -62,9 +80,9 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                 }
                 parsed.options[spec->name] = "";
             } else if (equals != std::string::npos) {
-                parsed.options[spec->name] = argument.substr(equals + 1);
+                if (!TakeValue(*spec, argument.substr(equals + 1), parsed, error)) return false;
             } else if (i + 1 < arguments.size()) {
-                parsed.options[spec->name] = arguments[++i];
+                if (!TakeValue(*spec, arguments[++i], parsed, error)) return false;
             } else {
                 error = std::string("option '--") + spec->name + "' needs a value";
                 return false;
@@ -82,9 +100,9 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                 continue;
             }
             if (k + 1 < argument.size()) {
-                parsed.options[spec->name] = argument.substr(k + 1);
+                if (!TakeValue(*spec, argument.substr(k + 1), parsed, error)) return false;
             } else if (i + 1 < arguments.size()) {
-                parsed.options[spec->name] = arguments[++i];
+                if (!TakeValue(*spec, arguments[++i], parsed, error)) return false;
             } else {
                 error = std::string("option '-") + argument[k] + "' needs a value";
                 return false;

@@ -12,6 +12,9 @@ struct clsOptionSpec {
     const char* name;
     char shortName;
     bool takesValue;
+    // The only values the option accepts, when it has a few ("csv", "json"); empty for any value.
+    // The bash completion offers them.
+    std::span<const char* const> choices = {};
 };
 
 // A command line after parsing: the options by long name (a switch holds "", an option given
@@ -26,6 +29,7 @@ struct datParsedArguments {
 
 // Parses arguments in the GNU manner: options and operands may be mixed, "--" makes everything
 // after it an operand, a lone "-" is an operand, and a long option may be shortened to any prefix
-// that names only one option. On a fault returns false with a one-line description in error.
+// that names only one option, and a value must be one of the option's choices. On a fault returns
+// false with a one-line description in error.
 bool ParseArguments(const std::vector<std::string>& arguments, std::span<const clsOptionSpec> specs,
                     datParsedArguments& parsed, std::string& error);

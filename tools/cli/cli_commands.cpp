@@ -66,9 +66,11 @@ constexpr std::array kOutputOptions{
     clsOptionSpec{"maker", 0, false},
 };
 
+constexpr const char* kExportFormats[] = {"csv", "json"};
+
 constexpr std::array kExportOptions{
     clsOptionSpec{"sheet", 's', true},
-    clsOptionSpec{"format", 'f', true},
+    clsOptionSpec{"format", 'f', true, kExportFormats},
     clsOptionSpec{"maker", 0, false},
 };
 
@@ -275,4 +277,11 @@ constexpr clsCliCommand kCommands[] = {
 
 std::span<const clsCliCommand> CliCommands() {
     return kCommands;
+}
+
+std::string CommandUsage(const clsCliCommand& command) {
+    std::string usage = command.name;
+    if (!command.options.empty()) usage += " [OPTIONS]";
+    if (*command.operands != '\0') usage += std::string(" ") + command.operands;
+    return usage;
 }

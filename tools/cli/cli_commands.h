@@ -25,6 +25,15 @@ std::span<const clsCliCommand> CliCommands();
 
 // The program's name in messages.
 constexpr char kProgramName[] = "ktv818x-cli";
+// What the program is for, first in its help.
+constexpr char kProgramPurpose[] =
+    "Clone programming for KT-V818X marine VHF radios from the command line.";
+// The one option of the program itself, as its help lists it.
+constexpr char kHelpOptionHelp[] =
+    "  -h, --help  show this help, or with a command that command's help\n";
+
+// "name [OPTIONS] OPERANDS": how a command is written.
+std::string CommandUsage(const clsCliCommand& command);
 
 // Reports a wrong command line in one line with a hint where to look, and returns the usage exit.
 int UsageError(const clsCliCommand* command, const std::string& message);

@@ -11,8 +11,6 @@
 
 int RunExport(const clsCliCommand& command, const datParsedArguments& arguments) {
     const std::string format = arguments.Has("format") ? arguments.Value("format") : "csv";
-    if (format != "csv" && format != "json")
-        return UsageError(&command, "--format is csv or json, not '" + format + "'");
     cuiCliProgram program({});
     cuiPageCells cells(program, arguments.Has("maker"));
     std::vector<size_t> pages;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_manual.h"
 #include "exit_status.h"
 #include "platform/process.h"
 
@@ -18,26 +19,25 @@ void PrintProgramHelp(std::FILE* out) {
     std::fprintf(out,
                  "Usage: %s COMMAND [OPTIONS] [ARGS...]\n"
                  "\n"
-                 "Clone programming for KT-V818X marine VHF radios from the command line.\n"
+                 "%s\n"
                  "\n"
                  "Commands:\n",
-                 kProgramName);
+                 kProgramName, kProgramPurpose);
     for (const clsCliCommand& command : CliCommands())
         std::fprintf(out, "  %-8s %s\n", command.name, command.summary);
     std::fprintf(
         out,
         "\n"
         "Options:\n"
-        "  -h, --help  show this help, or with a command that command's help\n"
+        "%s"
         "\n"
         "Usage errors exit with status %d, a failed write of the standard output with %d.\n",
-        clsExitStatus::kUsage, clsExitStatus::kOutputFailed);
+        kHelpOptionHelp, clsExitStatus::kUsage, clsExitStatus::kOutputFailed);
 }
 
 void PrintCommandHelp(const clsCliCommand& command) {
-    std::printf("Usage: %s %s%s %s\n\n%s\n%s", kProgramName, command.name,
-                command.options.empty() ? "" : " [OPTIONS]", command.operands, command.summary,
-                command.details);
+    std::printf("Usage: %s %s\n\n%s\n%s", kProgramName, CommandUsage(command).c_str(),
+                command.summary, command.details);
     std::printf(
         "A wrong command line exits with %d, a failed write of the standard output\n"
         "(a full disk, a closed pipe) with %d.\n",
@@ -106,6 +106,16 @@ int RunProgram(const std::vector<std::string>& arguments) {
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h") {
         PrintProgramHelp(stdout);
+        return clsExitStatus::kOk;
+    }
+    // The build writes the manual page and the completion from these; the help does not list
+    // them.
+    if (arguments.size() == 1 && first == "--manual-page") {
+        std::fputs(CliManualPage().c_str(), stdout);
+        return clsExitStatus::kOk;
+    }
+    if (arguments.size() == 1 && first == "--bash-completion") {
+        std::fputs(CliBashCompletion().c_str(), stdout);
         return clsExitStatus::kOk;
     }
     if (first == "help") {

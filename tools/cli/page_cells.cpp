@@ -6,12 +6,6 @@
 #include "model/cell_request.h"
 #include "sheets/radio_sheet.h"
 
-namespace {
-
-constexpr char kSheetKeyPrefix[] = "GI_Sheet_";
-
-}  // namespace
-
 cuiPageCells::cuiPageCells(cuiCliProgram& program, bool maker) : m_program(program) {
     m_pages = ReadTreePages(program.GTex());
     std::erase_if(m_pages, [maker](const datTreePage& page) { return page.makerOnly && !maker; });

@@ -11,6 +11,9 @@
 
 class cuiCliProgram;
 
+// What every sheet key begins with; the commands take a key with or without it.
+constexpr char kSheetKeyPrefix[] = "GI_Sheet_";
+
 // Where a cell lies: a page of the tree and its column and row there.
 struct datCellPlace {
     size_t page = 0;
@@ -26,7 +29,7 @@ public:
 
     const std::vector<datTreePage>& Pages() const { return m_pages; }
     cuiSheetListing& Listing(size_t page);
-    // The page of a sheet key, also written without its "GI_Sheet_" prefix.
+    // The page of a sheet key, also written without its prefix.
     std::optional<size_t> FindPage(const std::string& key) const;
     // The first cell, in tree and grid order, that carries the binding.
     std::optional<datCellPlace> Find(const datCliBinding& binding);

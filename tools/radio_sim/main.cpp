@@ -9,6 +9,7 @@
 
 #include "platform/child_process.h"
 #include "platform/port_names.h"
+#include "sim_manual.h"
 #include "sim_memory.h"
 #include "sim_options.h"
 #include "sim_radio.h"
@@ -145,15 +146,20 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The build writes the manual page from this; the help does not list it.
+    if (argc == 2 && std::string(argv[1]) == "--manual-page") {
+        std::fputs(SimManualPage().c_str(), stdout);
+        return 0;
+    }
     SimOptions options;
     std::string error;
     bool help = false;
     if (!ParseSimOptions(argc, argv, options, error, help)) {
         std::fprintf(stderr, "ktv818x-radio-sim: %s\n", error.c_str());
-        return 64;
+        return SimExit::kUsage;
     }
     if (help) {
-        std::fputs(kSimUsage, stdout);
+        std::fputs(SimUsage().c_str(), stdout);
         return 0;
     }
 
@@ -161,17 +167,17 @@ int main(int argc, char** argv) {
     memory.MakeDefault(options.model);
     if (!options.imagePath.empty() && !memory.Load(options.imagePath, options.model, error)) {
         std::fprintf(stderr, "ktv818x-radio-sim: %s\n", error.c_str());
-        return 66;
+        return SimExit::kImage;
     }
     SimTerminal terminal;
     if (!terminal.IsValid()) {
         std::fprintf(stderr, "ktv818x-radio-sim: cannot create a pseudo-terminal\n");
-        return 71;
+        return SimExit::kTerminal;
     }
     if (options.registerPort &&
         !RegisterVirtualPort(options.port, terminal.Device(), "ktv818x radio simulator", error)) {
         std::fprintf(stderr, "ktv818x-radio-sim: %s\n", error.c_str());
-        return 73;
+        return SimExit::kRegister;
     }
     InstallStopSignals();
     if (options.endWithParent) {

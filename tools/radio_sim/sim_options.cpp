@@ -5,12 +5,11 @@
 #include <optional>
 #include <vector>
 
-const char kSimUsage[] =
-    "Usage: ktv818x-radio-sim [OPTIONS]\n"
-    "\n"
+const char kSimPurpose[] =
     "Behaves like a KT-V818X radio on a pseudo-terminal, so that clone programming can be tried\n"
-    "and tested without a radio. It serves one operation after another until it is stopped.\n"
-    "\n"
+    "and tested without a radio. It serves one operation after another until it is stopped.\n";
+
+const char kSimOptionsHelp[] =
     "Line:\n"
     "  --port N               register the line as virtual port N, 1-256 (default 9)\n"
     "  --print-device         print the line's device path once ready; without --port the\n"
@@ -40,6 +39,19 @@ const char kSimUsage[] =
     "Process:\n"
     "  --end-with-parent      end with the program that started it: when the standard input\n"
     "                         it was given closes, and on Linux when that program ends\n";
+
+std::string SimExitHelp() {
+    return "Exit status: 0 once stopped by Ctrl-C, SIGTERM or SIGHUP, " +
+           std::to_string(SimExit::kUsage) + " for a wrong option, " +
+           std::to_string(SimExit::kImage) + " when the image\ncannot be loaded, " +
+           std::to_string(SimExit::kTerminal) + " when no pseudo-terminal can be made, " +
+           std::to_string(SimExit::kRegister) + " when the port cannot be\nregistered.\n";
+}
+
+std::string SimUsage() {
+    return std::string("Usage: ktv818x-radio-sim [OPTIONS]\n\n") + kSimPurpose + "\n" +
+           kSimOptionsHelp + "\n" + SimExitHelp();
+}
 
 namespace {
 

@@ -61,4 +61,17 @@ struct SimOptions {
 // the user asked for the usage text.
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error, bool& help);
 
-extern const char kSimUsage[];
+// The help: what the simulator is, its options by group and its exit statuses, also the pieces
+// of its manual page.
+extern const char kSimPurpose[];
+extern const char kSimOptionsHelp[];
+std::string SimExitHelp();
+std::string SimUsage();
+
+// Exit statuses besides 0.
+namespace SimExit {
+constexpr int kUsage = 64;     // a wrong option
+constexpr int kImage = 66;     // the image file cannot be loaded
+constexpr int kTerminal = 71;  // no pseudo-terminal
+constexpr int kRegister = 73;  // the port number cannot be registered
+}  // namespace SimExit

@@ -1,17 +1,31 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/qt/desktop_host.h"
+#include "app/qt/main_window.h"
 #include "app/qt/window_program.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/fatal_box.h"
-#include "platform/qt/qt_display.h"
 #include "platform/qt/file_instance_lock.h"
 #include "platform/qt/qsettings_store.h"
+#include "platform/qt/qt_display.h"
+#include "window_manual.h"
 
 // ktv818x: the windowed program.
 int main(int argc, char** argv) {
+    // The build writes the manual page from this, without a display.
+    if (argc == 2 && std::string(argv[1]) == "--manual-page") {
+        const std::optional<std::string> page = WindowManualPage();
+        if (!page) {
+            std::fprintf(stderr, "ktv818x: a switch has no description for the manual page\n");
+            return 1;
+        }
+        std::fputs(page->c_str(), stdout);
+        return 0;
+    }
     // Without a display Qt would abort with a message of its own: say what to use instead.
     if (!HasDisplay()) {
         std::fprintf(stderr,
@@ -20,6 +34,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    // Desktops find the menu entry, and with it the icon, of a window by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ktv818x"));
     InstallFatalBox();
     const std::vector<std::string> arguments(argv, argv + argc);
 
@@ -29,6 +45,9 @@ int main(int argc, char** argv) {
     cuiQtWindowProgram program(store, lock, host);
     // A second instance ends silently; the first one is not told.
     if (!program.IsFirstInstance()) return 0;
+    const cmcQtEndSignals endSignals([&program] {
+        if (cuiQtMainWindow* window = program.Window()) window->RequestClose();
+    });
     program.Start(arguments);
     return application.exec();
 }

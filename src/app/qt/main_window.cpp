@@ -405,6 +405,11 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
     }
 }
 
+void cuiQtMainWindow::RequestClose() {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    close();
+}
+
 void cuiQtMainWindow::closeEvent(QCloseEvent* event) {
     if (m_closed) {
         event->accept();

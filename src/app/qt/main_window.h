@@ -45,6 +45,9 @@ public:
     // command line asks for. The window is shown first, as the maker caution of a switch needs
     // it.
     void Start(const std::vector<std::string>& arguments);
+    // A request to end from outside the window (a signal): handled as the close button, which a
+    // dialog or question open over the window holds back.
+    void RequestClose();
 
     // cuiFrame
     std::unique_ptr<cuiPageTree> CreateTree() override;

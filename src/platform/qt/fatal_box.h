@@ -1,5 +1,5 @@
 #pragma once
 
 // Shows fatal texts in an error box owned by the application window, captioned with the executable
-// file name. Call once a QApplication exists.
+// file name, and writes them to standard error as well. Call once a QApplication exists.
 void InstallFatalBox();
