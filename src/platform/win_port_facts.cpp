@@ -1,8 +1,6 @@
-#include <algorithm>
-
 #include "platform/port_facts.h"
+
 #include "platform/port_names.h"
-#include "platform/serial_line.h"
 #include "platform/win_port_info.h"
 
 namespace {
@@ -34,12 +32,7 @@ public:
             }
             devices.push_back(device);
         }
-        std::sort(devices.begin(), devices.end(),
-                  [](const datSerialDevice& a, const datSerialDevice& b) {
-                      const int32_t left = a.port == 0 ? kLastPort + 1 : a.port;
-                      const int32_t right = b.port == 0 ? kLastPort + 1 : b.port;
-                      return left != right ? left < right : a.device < b.device;
-                  });
+        SortByPortNumber(devices);
         return devices;
     }
 };
