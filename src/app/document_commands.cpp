@@ -51,7 +51,10 @@ void cuiMain::ShowFileError(CloneFileResult code, const std::string& cause) {
 
 void cuiMain::ReportFileErrors(cmcClnFile& file, const std::string& path) {
     file.SetReporter([this, &file, path](CloneFileResult result) {
-        ShowFileError(result, FileFaultText(m_gtex, path, file.LastFault()));
+        // A damaged file names its first damaged line, so that it can be mended or compared.
+        const bool damaged = result == CloneFileResult::kFormat && file.DamagedLine() > 0;
+        ShowFileError(result, damaged ? DamagedLineText(m_gtex, path, file.DamagedLine())
+                                      : FileFaultText(m_gtex, path, file.LastFault()));
     });
 }
 

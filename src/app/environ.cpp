@@ -1,6 +1,8 @@
 #include "app/environ.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/instance_lock.h"
@@ -102,6 +104,11 @@ int32_t Accepted(const Setting& setting, int32_t value) {
     }
     return value;
 }
+
+// The help's contents window's place: a key of its own, written when the window is put away and
+// read when it is first shown; absent until then.
+constexpr const char* kHelpWindowKey = "Help Window";
+constexpr const char* kPlaceNames[] = {"Left", "Top", "Width", "Height"};
 
 // Composed without printf: start-up and exit compose these names dozens of times.
 std::string RecentName(int32_t n) {
@@ -282,6 +289,31 @@ void indEnviron::WriteRegistryInt(const std::string& keyPath, int32_t value,
 void indEnviron::DeleteRegistryKey(const std::string& keyPath, const std::string& subKey) {
     if (m_store.HasKey(keyPath))
         m_store.DeleteKey(StringPrintf("%s\\%s", keyPath.c_str(), subKey.c_str()));
+}
+
+std::optional<cmcRect> indEnviron::ReadContentsPlace() const {
+    const std::string key = KeyPath(kHelpWindowKey);
+    int32_t values[4] = {};
+    for (size_t i = 0; i < std::size(kPlaceNames); ++i) {
+        if (m_store.ReadInt(key, kPlaceNames[i], values[i]) != cmcStoreRead::Ok)
+            return std::nullopt;
+    }
+    const int32_t width = values[2];
+    const int32_t height = values[3];
+    if (width <= 0 || height <= 0) return std::nullopt;
+    // Sums that reach beyond any screen are no place a user gave.
+    const int64_t right = int64_t{values[0]} + width;
+    const int64_t bottom = int64_t{values[1]} + height;
+    if (right > INT32_MAX || bottom > INT32_MAX) return std::nullopt;
+    return cmcRect{values[0], values[1], static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+}
+
+void indEnviron::WriteContentsPlace(const cmcRect& place) {
+    const std::string key = KeyPath(kHelpWindowKey);
+    const int32_t values[4] = {place.left, place.top, place.right - place.left,
+                               place.bottom - place.top};
+    for (size_t i = 0; i < std::size(kPlaceNames); ++i)
+        m_store.WriteInt(key, kPlaceNames[i], values[i]);
 }
 
 int32_t indEnviron::ReadColumnWidth(const std::string& sheetName, int32_t column) const {

@@ -5,6 +5,7 @@
 
 #include "app/recent.h"
 #include "base/settings.h"
+#include "help/contents_place_store.h"
 #include "sheets/column_width_store.h"
 
 class cmcInstanceLock;
@@ -15,7 +16,7 @@ class cmcSettingsStore;
 // list. The settings are read from the store once, when the first instance starts, and written back
 // once, when it ends; in between every part of the program reads and changes them in memory. A
 // second instance reads nothing and writes nothing.
-class indEnviron : public cuiColumnWidthStore {
+class indEnviron : public cuiColumnWidthStore, public cuiContentsPlaceStore {
 public:
     static constexpr int32_t kStamp = 753951;  // any other stamp read makes every setting default
     static constexpr const char* kMutexName = "Orva KT-V818X APP Exclusive Mutex";
@@ -63,6 +64,9 @@ public:
     int32_t ReadColumnWidth(const std::string& sheetName, int32_t column) const override;
     void WriteColumnWidth(const std::string& sheetName, int32_t column, int32_t width) override;
     void DeleteColumnWidths(const std::string& sheetName) override;
+    // The help's contents window's place, under its own key as the column widths are.
+    std::optional<cmcRect> ReadContentsPlace() const override;
+    void WriteContentsPlace(const cmcRect& place) override;
 
 private:
     bool LoadAll();

@@ -23,3 +23,8 @@ std::string FileFaultText(cmcGTex& gtex, const std::string& path, const datFileF
     }
     return StringPrintf(gtex.GetFirstLine(key).c_str(), path.c_str(), cause.c_str());
 }
+
+std::string DamagedLineText(cmcGTex& gtex, const std::string& path, int32_t line) {
+    return StringPrintf(gtex.GetFirstLine("GI_Mess_FileErr_DamagedLine").c_str(), line,
+                        path.c_str());
+}

@@ -177,6 +177,7 @@ CloneFileResult cmcClnFile::Save(const std::string& path, const AddressRange* ra
 
 CloneFileResult cmcClnFile::Load(const std::string& path, const AddressRange* ranges) {
     m_fault = {};
+    m_damagedLine = 0;
     if (!m_image) return Report(CloneFileResult::kFileOpen);
     std::fill(m_loaded.begin(), m_loaded.end(), 0);
     m_mapRevision = -1;
@@ -199,6 +200,7 @@ CloneFileResult cmcClnFile::LoadText(std::string_view text, const AddressRange* 
     before.Assign(*m_image);
     std::fill(m_loaded.begin(), m_loaded.end(), 0);
     m_mapRevision = -1;
+    m_damagedLine = 0;
     CloneFileResult result = ReadLines(text);
     if (result == CloneFileResult::kOk && ranges) result = CheckCoverage(ranges);
     if (result != CloneFileResult::kOk) m_image->Assign(before);
@@ -208,11 +210,16 @@ CloneFileResult cmcClnFile::LoadText(std::string_view text, const AddressRange* 
 CloneFileResult cmcClnFile::ReadLines(std::string_view text) {
     LineReader reader(text);
     std::string line;
-    if (!reader.ReadPiece(line)) return CloneFileResult::kFormat;
+    int32_t number = 1;  // the line the piece belongs to, counted from 1
+    const auto damaged = [&] {
+        m_damagedLine = number;
+        return CloneFileResult::kFormat;
+    };
+    if (!reader.ReadPiece(line)) return damaged();
     if (line.size() != 9 || line[8] != '\n' ||
         !std::all_of(line.begin(), line.begin() + 8,
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-        return CloneFileResult::kFormat;
+        return damaged();
     }
     // The header's digits are decimal characters read as hexadecimal groups.
     if (HexNumber(line.data(), 4) != m_modelCode) return CloneFileResult::kModel;
@@ -221,11 +228,12 @@ CloneFileResult cmcClnFile::ReadLines(std::string_view text) {
     bool revisionChecked = false;
     bool continued = false;  // the piece goes on a line too long for the buffer
     while (reader.ReadPiece(line)) {
+        if (!continued) ++number;
         // Before the first record the revision is not judged yet: a damaged line there is a
         // damaged line, not a memory layout this program does not know.
-        const bool damaged = continued || line == "\n";
+        const bool damagedPiece = continued || line == "\n";
         continued = line.back() != '\n';
-        if (damaged) return CloneFileResult::kFormat;
+        if (damagedPiece) return damaged();
         if (line[0] == '#') {
             // The number follows "#MapRev=", eight characters into the line.
             if (line.find("MapRev=") != std::string::npos) m_mapRevision = ParseDecimal(line, 8);
@@ -239,6 +247,7 @@ CloneFileResult cmcClnFile::ReadLines(std::string_view text) {
         }
         // The last character is the newline; a final line without one loses a digit instead.
         const CloneFileResult result = ParseDataLine(line.data(), line.size() - 1);
+        if (result == CloneFileResult::kFormat) return damaged();
         if (result != CloneFileResult::kOk) return result;
     }
     return CloneFileResult::kOk;

@@ -45,6 +45,9 @@ public:
     // Why the last Save or Load could not open, read or replace its file; none after success and
     // after the failures of the file's content.
     const datFileFault& LastFault() const { return m_fault; }
+    // The first line (counted from 1) that is not in the clone file format, after a Load or
+    // LoadText that failed on it (kFormat); 0 otherwise.
+    int32_t DamagedLine() const { return m_damagedLine; }
 
 private:
     std::string ComposeText(const AddressRange* ranges) const;
@@ -61,6 +64,7 @@ private:
     MapRevisionCheck m_mapRevisionCheck;
     Reporter m_reporter;
     datFileFault m_fault;
+    int32_t m_damagedLine = 0;
     // One bit per image address, least significant bit first.
     std::vector<uint8_t> m_required;
     std::vector<uint8_t> m_loaded;

@@ -154,6 +154,7 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Help_SimulatedRadio, Command<clsHostCommand::SimulatedRadio>},
     {CL_Menu_Port_CheckConnection, Command<clsHostCommand::CheckConnection>},
     {CL_Menu_Port_WireLog, Switch<&datSettings::wireLog>},
+    {CL_Menu_View_FitWindow, Command<clsHostCommand::FitWindow>},
 };
 
 }  // namespace

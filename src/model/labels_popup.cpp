@@ -26,19 +26,20 @@ void Clear(clsCellCall& call) {
     if (!RowRangeOf(RowGroup(call)).mayClear) call.itemState |= clsItemState::kDisabled;
 }
 
-// Moving, deleting and inserting rows come by other ways than the popup.
-void AlwaysDisabled(clsCellCall& call) {
-    call.itemState |= clsItemState::kDisabled;
+// Moving, deleting and inserting whole rows, where rows may be cleared too (the waypoints); a
+// row moves only where there is a row to change places with.
+void RowShift(clsCellCall& call) {
+    const clsRowRange range = RowRangeOf(RowGroup(call));
+    bool enabled = range.mayClear;
+    if (call.label == CL_PMenu_CarryUp) enabled = enabled && call.ownerIndex > range.first;
+    if (call.label == CL_PMenu_CarryDown) enabled = enabled && call.ownerIndex < range.last;
+    if (!enabled) call.itemState |= clsItemState::kDisabled;
 }
 
 constexpr clsLabelEntry kLabels[] = {
-    {CL_PMenu_NoItem, NoItem},
-    {CL_PMenu_Paste, Paste},
-    {CL_PMenu_Clear, Clear},
-    {CL_PMenu_CarryUp, AlwaysDisabled},
-    {CL_PMenu_CarryDown, AlwaysDisabled},
-    {CL_PMenu_Delete, AlwaysDisabled},
-    {CL_PMenu_Insert, AlwaysDisabled},
+    {CL_PMenu_NoItem, NoItem},    {CL_PMenu_Paste, Paste},        {CL_PMenu_Clear, Clear},
+    {CL_PMenu_CarryUp, RowShift}, {CL_PMenu_CarryDown, RowShift}, {CL_PMenu_Delete, RowShift},
+    {CL_PMenu_Insert, RowShift},
 };
 
 }  // namespace

@@ -363,7 +363,8 @@
     X(CL_Menu_View_ReopenLast)                   \
     X(CL_Help_SimulatedRadio)                    \
     X(CL_Menu_Port_CheckConnection)              \
-    X(CL_Menu_Port_WireLog)
+    X(CL_Menu_Port_WireLog)                      \
+    X(CL_Menu_View_FitWindow)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

@@ -37,8 +37,9 @@ public:
     virtual int32_t LeftCol() const = 0;
     virtual int32_t TopRow() const = 0;
     virtual void SetTopLeft(int32_t column, int32_t row) = 0;
-    // The inner width of the grid's window, in pixels.
+    // The inner width and height of the grid's window, in pixels.
     virtual int32_t ClientWidth() const = 0;
+    virtual int32_t ClientHeight() const = 0;
     // Whether scroll bars are shown (all cells do not fit).
     virtual bool ScrollBarsShown() const = 0;
 

@@ -61,7 +61,7 @@ public:
     int32_t TopRow() const override { return m_topRow; }
     void SetTopLeft(int32_t column, int32_t row) override;
     int32_t ClientWidth() const override { return m_clientWidth; }
-    int32_t ClientHeight() const { return m_clientHeight; }
+    int32_t ClientHeight() const override { return m_clientHeight; }
     void SetClientSize(int32_t width, int32_t height);
     bool ScrollBarsShown() const override;
 

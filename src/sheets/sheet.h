@@ -200,12 +200,17 @@ private:
     // Every column whose cells fit their width is also as wide as the values its cells show
     // (widths only grow), so that no name or mode is cut off before the user sets a width.
     void WidenColumnsToValues();
-    // After a value was typed into (col, row): its column grows when the new value needs more
-    // room, as it would have when the page was opened, so that what was typed is not cut off.
-    void GrowColumnToValue(int32_t col, int32_t row);
-    // Widens (col)'s column to the value of (col, row) when that cell fits its width; true when
-    // the width changed.
-    bool WidenToValue(int32_t col, int32_t row);
+    // After a request or a repaint: each cell in view whose value's text has changed since the
+    // page last looked widens its column when the new text needs more room, as it would have
+    // when the page was opened, as far as a column may be wide. A typed MMSI that turns another
+    // column's type into "Individual" shows it whole; a column the user narrowed stays so until
+    // one of its values changes.
+    void WidenColumnsToChangedValues();
+    // Whether (col, row) fits its column's width to its value (a cell with a label and "W",
+    // not part of a run of continued cells).
+    bool FitsValueWidth(int32_t col, int32_t row);
+    // Widens (col)'s column to text in (col, row)'s font; true when the width changed.
+    bool WidenTo(int32_t col, int32_t row, const std::string& text);
 
     // sheet_navigation.cpp
     bool MoveBy(int32_t dCol, int32_t dRow, bool extend);
@@ -307,6 +312,9 @@ private:
     clsSheetVariables m_variables{};
     cmcCellObj m_basic;
     std::vector<clsSheetCellId> m_slots;
+    // The text each cell that fits its width showed when its column was last widened to it, by
+    // slot; only on a page on screen.
+    std::vector<std::string> m_valueTexts;
 
     clsSystemColours m_system;
     uint32_t m_selectionTint = 0;

@@ -7,6 +7,7 @@
 #include "model/cell_call.h"
 #include "platform/text_measure.h"
 #include "sheets/sheet.h"
+#include "sheets/text_contrast.h"
 
 namespace {
 
@@ -205,6 +206,16 @@ uint32_t cuiSheet::TextColour(const PaintState& state, const clsCellPaint& paint
     if (state.onTint && (colour == m_system.buttonFace || colour == m_selectionTint ||
                          colour == kSilver || colour == m_system.greyText)) {
         return m_system.window;
+    }
+    // The engine's tint of a value that cannot be changed is chosen for a white cell; on another
+    // palette (a dark one) or background it is moved towards the text colour until it reads. The
+    // silver of a value whose setting is off stays pale on purpose.
+    if (!m_printing && state.engineColour && *state.engineColour != kGreyedTextColour) {
+        const uint32_t text = ContrastRatio(m_system.windowText, paint.background) >=
+                                      ContrastRatio(m_system.window, paint.background)
+                                  ? m_system.windowText
+                                  : m_system.window;
+        return ReadableTint(colour, paint.background, text);
     }
     return colour;
 }

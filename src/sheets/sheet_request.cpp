@@ -62,7 +62,6 @@ int32_t cuiSheet::Request(int32_t col, int32_t row, int32_t code, int32_t argume
     m_askedCol = col;
     m_askedRow = row;
     const int32_t answer = m_engine(m_context, capsule, true);
-    if (typed != nullptr) GrowColumnToValue(col, row);
     if (capsule.moveRequest != 0)
         SelectBinding(capsule.moveCategory, capsule.moveLabel, capsule.moveIndex);
     if (answer == static_cast<int32_t>(clsCellResult::Consumed)) {
@@ -168,6 +167,8 @@ void cuiSheet::RepaintCallback(cuiSheet* sheet, uint8_t flags) {
     } else {
         sheet->m_grid.InvalidateCell(sheet->m_askedCol, sheet->m_askedRow);
     }
+    // The engine has finished the request: the values it changed may be asked for again.
+    sheet->WidenColumnsToChangedValues();
 }
 
 void cuiSheet::SendStatusClear() {
@@ -181,12 +182,14 @@ void cuiSheet::OnEvent(void* context, const cmcEvent& event) {
 
 void cuiSheet::HandleEvent(const cmcEvent& event) {
     if (!m_built || m_building) return;
+    // A repaint follows a change of values, which may need wider columns.
     auto invalidateWhere = [this](auto matches) {
         for (int32_t r = 0; r < RowCount(); ++r) {
             for (int32_t c = 0; c < m_cols; ++c) {
                 if (matches(Cell(c, r))) m_grid.InvalidateCell(c, r);
             }
         }
+        WidenColumnsToChangedValues();
     };
     const int32_t value = event.second;
     switch (event.code) {
@@ -199,6 +202,7 @@ void cuiSheet::HandleEvent(const cmcEvent& event) {
         }
         case cmcEvCode::RepaintAll:
             m_grid.InvalidateAll();
+            WidenColumnsToChangedValues();
             return;
         case cmcEvCode::RepaintCategory:
             invalidateWhere(

@@ -126,7 +126,7 @@ int32_t cuiSheet::TextWidthIn(const cmcCellObj& cell, const std::string& text) c
     }
 }
 
-bool cuiSheet::WidenToValue(int32_t col, int32_t row) {
+bool cuiSheet::FitsValueWidth(int32_t col, int32_t row) {
     const cmcCellObj& cell = Cell(col, row);
     if (cell.GetLabel() == CL_None || !(cell.GetLayoutFlags() & clsCellLayout::kFitWidth))
         return false;
@@ -134,25 +134,54 @@ bool cuiSheet::WidenToValue(int32_t col, int32_t row) {
     const bool continued =
         (cell.GetLayoutFlags() & clsCellLayout::kContinues) ||
         (col + 1 < m_cols && (Cell(col + 1, row).GetLayoutFlags() & clsCellLayout::kContinues));
-    if (continued) return false;
+    return !continued;
+}
+
+bool cuiSheet::WidenTo(int32_t col, int32_t row, const std::string& text) {
     const auto padding = static_cast<int32_t>(kTextPadding * m_scale + 0.5);
-    const int32_t fit = TextWidthIn(cell, CellText(col, row)) + padding;
+    const int32_t fit = TextWidthIn(Cell(col, row), text) + padding;
     if (fit <= m_grid.ColWidth(col)) return false;
     m_grid.SetColWidth(col, fit);
     return true;
 }
 
 void cuiSheet::WidenColumnsToValues() {
+    m_valueTexts.assign(m_slots.size(), std::string());
     for (int32_t r = m_fixedRows; r < RowCount(); ++r) {
-        for (int32_t c = 0; c < m_cols; ++c)
-            WidenToValue(c, r);
+        for (int32_t c = 0; c < m_cols; ++c) {
+            if (!FitsValueWidth(c, r)) continue;
+            std::string& shown = m_valueTexts[static_cast<size_t>(r) * m_cols + c];
+            shown = CellText(c, r);
+            WidenTo(c, r, shown);
+        }
     }
 }
 
-void cuiSheet::GrowColumnToValue(int32_t col, int32_t row) {
+void cuiSheet::WidenColumnsToChangedValues() {
     // Only a page in a window keeps widths; a selection list or a dialog's grid is sized once.
-    if (m_services.columnWidths == nullptr || m_printing || IsSelectionList()) return;
-    if (WidenToValue(col, row)) ColumnWidthsChanged();
+    if (!m_built || m_building || m_printing || IsSelectionList() || m_valueTexts.empty()) return;
+    const int32_t right = m_grid.ClientWidth();
+    const int32_t bottom = m_grid.ClientHeight();
+    // The columns in view: the fixed ones, then the scrolling ones from the first in view.
+    std::vector<int32_t> columns;
+    for (int32_t c = 0; c < m_cols; ++c) {
+        if (c >= m_fixedCols && c < m_grid.LeftCol()) continue;
+        if (m_grid.CellRect(c, 0).left >= right) break;
+        columns.push_back(c);
+    }
+    bool widened = false;
+    for (int32_t r = std::max(m_grid.TopRow(), m_fixedRows); r < RowCount(); ++r) {
+        if (m_grid.CellRect(0, r).top >= bottom) break;
+        for (const int32_t c : columns) {
+            if (!FitsValueWidth(c, r)) continue;
+            std::string text = CellText(c, r);
+            std::string& shown = m_valueTexts[static_cast<size_t>(r) * m_cols + c];
+            if (text == shown) continue;
+            shown = std::move(text);
+            widened = WidenTo(c, r, shown) || widened;
+        }
+    }
+    if (widened) ColumnWidthsChanged();
 }
 
 void cuiSheet::FitColumn(int32_t col) {

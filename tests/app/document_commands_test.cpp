@@ -140,6 +140,27 @@ TEST_F(DocumentCommandsTest, AFileOfAnotherLayoutIsRefusedAndChangesNothing) {
     EXPECT_EQ(Main().LastFileError(), CloneFileResult::kOk);
 }
 
+TEST_F(DocumentCommandsTest, ADamagedFileIsNamedWithItsFirstDamagedLine) {
+    // A sound file whose seventh line lost a digit, and whose ninth is damaged too.
+    std::string text = FileText(WriteCloneFile("sound.icf", 0));
+    size_t at = 0;
+    for (int line = 1; line < 7; ++line)
+        at = text.find('\n', at) + 1;
+    text.erase(at + 10, 1);
+    text.insert(text.find('\n', text.find('\n', at) + 1) + 1, "\r\n");
+    const std::string path = (m_rig.documents / "damaged.icf").string();
+    std::ofstream(path, std::ios::binary) << text;
+
+    EXPECT_FALSE(Main().OpenPath(path));
+    ASSERT_EQ(Host().messages.size(), 1u);
+    // The specified text as it stands, and on a line after it the file and the line.
+    EXPECT_EQ(Host().messages[0].text,
+              m_rig.Line("GI_Mess_FileErr_Headline") + "\n\n" +
+                  m_rig.Line("GI_Mess_FileErr_Format") + "\n" +
+                  StringPrintf(m_rig.Line("GI_Mess_FileErr_DamagedLine").c_str(), 7, path.c_str()));
+    EXPECT_EQ(Main().LastFileError(), CloneFileResult::kFormat);
+}
+
 TEST_F(DocumentCommandsTest, OpeningFollowsTheFilesModelType) {
     const std::string path = WriteCloneFile("type9.icf", 9);
     ASSERT_TRUE(Main().OpenPath(path));

@@ -421,4 +421,27 @@ TEST_F(Environ, ColumnWidthsLiveInTheirOwnKeys) {
     EXPECT_EQ(environ->ReadRegistryInt(dsc, "1"), 80);
 }
 
+TEST_F(Environ, TheHelpWindowsPlaceIsKeptUnderItsOwnKeyAndOnlyWhenWhole) {
+    const std::string key = kRoot + "\\Help Window";
+    auto environ = Start();
+    EXPECT_EQ(environ->ReadContentsPlace(), std::nullopt);
+    environ->WriteContentsPlace({-40, 20, 740, 620});
+    const std::optional<cmcRect> kept = Start()->ReadContentsPlace();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->left, -40);
+    EXPECT_EQ(kept->top, 20);
+    EXPECT_EQ(kept->right, 740);
+    EXPECT_EQ(kept->bottom, 620);
+
+    // A damaged store gives no place, and the window is placed anew.
+    for (const auto& [name, value] :
+         {std::pair{"Width", 0}, std::pair{"Height", -5}, std::pair{"Left", 2147483000}}) {
+        environ->WriteContentsPlace({-40, 20, 740, 620});
+        store.WriteInt(key, name, value);
+        EXPECT_EQ(environ->ReadContentsPlace(), std::nullopt) << name;
+    }
+    store.Put(key, "Top", "high");
+    EXPECT_EQ(environ->ReadContentsPlace(), std::nullopt);
+}
+
 }  // namespace

@@ -361,4 +361,32 @@ TEST_F(CellEngine, RowCommandsArriveAsTheRequestArgument) {
     EXPECT_EQ(paste.itemState, clsItemState::kDisabled);
 }
 
+TEST_F(CellEngine, RowPopupOffersMovingDeletingAndInsertingWherePagesAllowThem) {
+    // Waypoints 0 to 50 may be moved, deleted and inserted; a channel bank's rows may not.
+    struct Case {
+        int32_t item;
+        int32_t ownerCategory;
+        int32_t ownerIndex;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {CL_PMenu_CarryUp, CT_Waypoint, 1, true},    {CL_PMenu_CarryUp, CT_Waypoint, 0, false},
+        {CL_PMenu_CarryDown, CT_Waypoint, 49, true}, {CL_PMenu_CarryDown, CT_Waypoint, 50, false},
+        {CL_PMenu_Delete, CT_Waypoint, 0, true},     {CL_PMenu_Insert, CT_Waypoint, 50, true},
+        {CL_PMenu_CarryUp, CT_IntCh, 1, false},      {CL_PMenu_CarryDown, CT_IntCh, 0, false},
+        {CL_PMenu_Delete, CT_DscIndId, 3, false},    {CL_PMenu_Insert, CT_FreeCh, 3, false},
+    };
+    for (const Case& c : cases) {
+        clsCellCall item(host, record);
+        item.category = CT_PopupMenu;
+        item.label = c.item;
+        item.hasOwner = true;
+        item.ownerCategory = c.ownerCategory;
+        item.ownerIndex = c.ownerIndex;
+        EvaluateCall(item);
+        EXPECT_EQ(item.itemState, c.enabled ? 0 : clsItemState::kDisabled)
+            << c.item << " on " << c.ownerCategory << "[" << c.ownerIndex << "]";
+    }
+}
+
 }  // namespace

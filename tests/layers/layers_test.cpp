@@ -45,8 +45,15 @@ std::optional<size_t> LayerOf(const std::string& folder) {
     return std::nullopt;
 }
 
+// Within the Qt layer the main window's folder is the top: it includes the windows of printing,
+// help, the dialogs and the pages, and none of them includes it back.
+constexpr const char* kMainWindowFolder = "app/qt/";
+
 // Why file (written from src/) may not include include; nothing when it may.
 std::optional<std::string> Violation(const std::string& file, const std::string& include) {
+    if (include.starts_with(kMainWindowFolder) && !file.starts_with(kMainWindowFolder))
+        return file + " includes \"" + include +
+               "\" from the main window's folder, which is above it";
     const std::string from = FolderOf(file);
     const std::string to = FolderOf(include);
     const std::optional<size_t> fromLayer = LayerOf(from);
@@ -83,6 +90,10 @@ TEST(Layers, RuleAllowsDownwardAndOwnFolderIncludesOnly) {
         {"app/program.cpp", "platform/qt/qt_text.h", false},
         {"model/eeprom.cpp", "gui/window.h", false},
         {"gui/window.cpp", "model/eeprom.h", false},
+        {"app/qt/main_window.cpp", "print/qt/window_printing.h", true},
+        {"app/qt/main_window.cpp", "app/qt/page_tree.h", true},
+        {"print/qt/window_printing.cpp", "app/qt/main_window.h", false},
+        {"sheets/qt/sheet_page.h", "app/qt/frame_images.h", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!Violation(c.file, c.include).has_value(), c.allowed)

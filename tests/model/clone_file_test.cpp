@@ -56,6 +56,7 @@ struct LoadCase {
     const char* fixture;
     bool withRanges;
     CloneFileResult expected;
+    int32_t damagedLine = 0;  // the first line not in the format, counted from 1
 };
 
 class CloneFileLoad : public testing::TestWithParam<LoadCase> {};
@@ -68,6 +69,7 @@ TEST_P(CloneFileLoad, EndsWithTheExpectedResultAndReportsIt) {
 
     EXPECT_EQ(loader.Load(c.fixture, c.withRanges), c.expected);
     EXPECT_EQ(loader.reported, std::vector<CloneFileResult>{c.expected});
+    EXPECT_EQ(loader.file.DamagedLine(), c.damagedLine);
     if (c.expected != CloneFileResult::kOk) {
         EXPECT_TRUE(loader.image.Equals(before)) << "a failed load must leave the image as it was";
     }
@@ -81,32 +83,34 @@ TEST_P(CloneFileLoad, EndsWithTheExpectedResultAndReportsIt) {
     EXPECT_EQ(fromText.reported, std::vector<CloneFileResult>{c.expected});
     EXPECT_TRUE(fromText.image.Equals(loader.image));
     EXPECT_EQ(fromText.file.GetMapRevision(), loader.file.GetMapRevision());
+    EXPECT_EQ(fromText.file.DamagedLine(), c.damagedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, CloneFileLoad,
-    testing::Values(LoadCase{"header_not_decimal.ktv", false, CloneFileResult::kFormat},
+    testing::Values(LoadCase{"header_not_decimal.ktv", false, CloneFileResult::kFormat, 1},
                     LoadCase{"header_sub_code_2.ktv", false, CloneFileResult::kExtra},
                     LoadCase{"header_model_3339.ktv", false, CloneFileResult::kModel},
-                    LoadCase{"header_without_newline.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"header_too_long.ktv", false, CloneFileResult::kFormat},
+                    LoadCase{"header_without_newline.ktv", false, CloneFileResult::kFormat, 1},
+                    LoadCase{"header_too_long.ktv", false, CloneFileResult::kFormat, 1},
                     LoadCase{"no_map_revision.ktv", false, CloneFileResult::kMapRev},
                     LoadCase{"map_revision_3.ktv", false, CloneFileResult::kMapRev},
                     LoadCase{"map_revision_after_data.ktv", false, CloneFileResult::kMapRev},
                     LoadCase{"header_only.ktv", false, CloneFileResult::kOk},
                     LoadCase{"header_only.ktv", true, CloneFileResult::kCoverage},
-                    LoadCase{"blank_line_in_data.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"blank_line_before_map_revision.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"long_comment_line.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"last_line_without_newline.ktv", false, CloneFileResult::kFormat},
+                    LoadCase{"blank_line_in_data.ktv", false, CloneFileResult::kFormat, 5},
+                    LoadCase{"blank_line_before_map_revision.ktv", false, CloneFileResult::kFormat,
+                             3},
+                    LoadCase{"long_comment_line.ktv", false, CloneFileResult::kFormat, 2},
+                    LoadCase{"last_line_without_newline.ktv", false, CloneFileResult::kFormat, 4},
                     LoadCase{"byte_beyond_file_range.ktv", false, CloneFileResult::kOk},
                     LoadCase{"byte_beyond_file_range.ktv", true, CloneFileResult::kData},
                     LoadCase{"record_beyond_image.ktv", false, CloneFileResult::kData},
                     LoadCase{"record_of_255_bytes.ktv", false, CloneFileResult::kOk},
-                    LoadCase{"record_of_0_bytes.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"count_disagrees_with_length.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"non_hex_in_data.ktv", false, CloneFileResult::kFormat},
-                    LoadCase{"bad_line_after_good.ktv", false, CloneFileResult::kFormat},
+                    LoadCase{"record_of_0_bytes.ktv", false, CloneFileResult::kFormat, 4},
+                    LoadCase{"count_disagrees_with_length.ktv", false, CloneFileResult::kFormat, 4},
+                    LoadCase{"non_hex_in_data.ktv", false, CloneFileResult::kFormat, 4},
+                    LoadCase{"bad_line_after_good.ktv", false, CloneFileResult::kFormat, 5},
                     LoadCase{"does_not_exist.ktv", false, CloneFileResult::kFileOpen},
                     LoadCase{"", false, CloneFileResult::kFileOpen}));  // the fixture folder itself
 

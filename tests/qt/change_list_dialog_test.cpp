@@ -46,6 +46,8 @@ TEST_F(ChangeListDialogTest, TwoDifferentRadiosScrollInsideTwoThirdsOfTheWorkAre
     EXPECT_LE(dialog.height(), 960 * 2 / 3);
     EXPECT_LE(dialog.width(), 1280 * 9 / 10);
     EXPECT_GT(dialog.List()->verticalScrollBar()->maximum(), 0) << "the list scrolls";
+    EXPECT_TRUE(dialog.isSizeGripEnabled()) << "a list may be given more room";
+    EXPECT_LT(dialog.minimumWidth(), dialog.maximumWidth());
     ASSERT_EQ(dialog.List()->topLevelItemCount(), 2);
     EXPECT_EQ(dialog.List()->topLevelItem(0)->childCount(), 400);
     EXPECT_EQ(ToCoreText(dialog.List()->topLevelItem(1)->text(0)),
@@ -81,6 +83,9 @@ TEST_F(ChangeListDialogTest, AReviewWithoutChangesSaysSoAndStillOffersTheWrite) 
     EXPECT_LT(dialog.height(), 240);
     EXPECT_GE(dialog.height(), dialog.sizeHint().height());
     EXPECT_GE(dialog.width(), 560);
+    // Nothing to resize: no grip, and a fixed size, so that the desktop draws no resizing edge.
+    EXPECT_FALSE(dialog.isSizeGripEnabled());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.focusWidget(), dialog.RejectButton());
     dialog.AcceptButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -102,7 +102,7 @@ TEST_F(BitsDialogTest, EnterCommitsAndEscapeOrCancelDoNot) {
 
 TEST_F(BitsDialogTest, ClickingElsewhereCommitsOnce) {
     QPointer<cuiFBitsR> dialog = Open(0x01);
-    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(-30, -30));
+    ASSERT_TRUE(ClickElsewhere(*dialog, host));
     EXPECT_TRUE(Gone(dialog));
     EXPECT_EQ(CommittedTexts(), std::vector<std::string>{ByteText(0x01)});
 }

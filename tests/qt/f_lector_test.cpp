@@ -214,7 +214,7 @@ TEST_F(SelectionListTest, ClosesWithoutCommittingWhenTheHostGoesOrACommandRuns) 
 
 TEST_F(SelectionListTest, ClickingElsewhereClosesTheList) {
     QPointer<cuiFlector> list = Open(kOnOff, 0);
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(-20, -20));
+    ASSERT_TRUE(ClickElsewhere(*list, host));
     EXPECT_TRUE(Gone(list));
     EXPECT_TRUE(g_committedIndexes.empty());
 }

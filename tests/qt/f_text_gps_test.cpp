@@ -15,6 +15,7 @@
 #include "overlay/gtex.h"
 #include "platform/qt/qt_text.h"
 #include "support/committed_texts.h"
+#include "support/qt/qt_events.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(EntryDialogTest, ClickingOutsideCommitsAValidDateAndKeepsTheCellForAnInva
         CommittedTexts().clear();
         QPointer<cuiFTextGps> dialog = OpenDialog("2026/12/11", clsEntryMode::kDate);
         QTest::keyClicks(dialog->Edit(), c.typed);
-        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, QPoint(390, 290));
+        ASSERT_TRUE(ClickElsewhere(*dialog, host));
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
         EXPECT_EQ(CommittedTexts(), std::vector<std::string>{c.committed});
     }

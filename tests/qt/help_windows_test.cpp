@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "support/fake_engine_host.h"
+#include "help/contents_place_store.h"
 #include "help/qt/help_browser.h"
 #include "help/qt/help_contents_window.h"
 #include "help/qt/help_popup.h"
@@ -19,6 +21,7 @@
 #include "model/channel_record.h"
 #include "overlay/cell_registry.h"
 #include "overlay/gtex.h"
+#include "support/fake_engine_host.h"
 #include "support/scripted_host.h"
 #include "support/test_paths.h"
 
@@ -205,6 +208,51 @@ TEST_F(HelpWindows, ContentsOpenAtTheHelpFileWithHistoryAndOneWindow) {
     EXPECT_EQ(m_windows.ContentsWindow(), contents);
     EXPECT_TRUE(contents->isVisible());
     EXPECT_GT(HeadingPixels(*contents), 100);
+}
+
+// Keeps the contents window's place in memory, as the settings keep it from run to run.
+class MemoryPlaces : public cuiContentsPlaceStore {
+public:
+    std::optional<cmcRect> ReadContentsPlace() const override { return place; }
+    void WriteContentsPlace(const cmcRect& rect) override { place = rect; }
+    std::optional<cmcRect> place;
+};
+
+TEST_F(HelpWindows, ContentsOpenBesideTheMainWindowAndKeepThePlaceTheUserGives) {
+    // The main window on the left of a 1024 x 768 work area: the help goes on its right.
+    m_mainWindow.setGeometry(0, 40, 200, 500);
+    m_mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_mainWindow));
+    MemoryPlaces places;
+    auto windows =
+        std::make_unique<cuiHelpWindows>(m_host, m_gtex, m_helpGTex, &m_mainWindow, &places);
+    ASSERT_EQ(windows->ShowContents(), HelpResult::kShown);
+    cuiHelpContentsWindow* contents = windows->ContentsWindow();
+    const QRect first = contents->frameGeometry();
+    EXPECT_EQ(first.left(), m_mainWindow.frameGeometry().right() + 1);
+    EXPECT_EQ(first.top(), m_mainWindow.frameGeometry().top());
+    EXPECT_LE(first.right(), 1023);
+
+    // Moved and made smaller by the user, put away and shown again: where the user left it.
+    contents->setGeometry(300, 200, 640, 400);
+    const QRect given = contents->frameGeometry();
+    contents->close();
+    ASSERT_TRUE(places.place.has_value());
+    EXPECT_EQ(places.place->left, given.left());
+    EXPECT_EQ(places.place->right - places.place->left, given.width());
+    windows->ShowContents();
+    EXPECT_EQ(contents->frameGeometry(), given);
+
+    // The next run opens it there too; a place off the work area comes back onto it.
+    windows.reset();
+    windows = std::make_unique<cuiHelpWindows>(m_host, m_gtex, m_helpGTex, &m_mainWindow, &places);
+    windows->ShowContents();
+    EXPECT_EQ(windows->ContentsWindow()->frameGeometry(), given);
+    windows.reset();
+    places.place = cmcRect{1500, 200, 2300, 800};
+    windows = std::make_unique<cuiHelpWindows>(m_host, m_gtex, m_helpGTex, &m_mainWindow, &places);
+    windows->ShowContents();
+    EXPECT_EQ(windows->ContentsWindow()->frameGeometry(), QRect(224, 168, 800, 600));
 }
 
 TEST_F(HelpWindows, LinkInThePopupOpensTheContentsAtItsPage) {

@@ -21,6 +21,7 @@
 #include <QTreeWidgetItemIterator>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "app/environ.h"
@@ -32,6 +33,8 @@
 #include "app/qt/window_program.h"
 #include "app/radio_controller.h"
 #include "base/event_manager.h"
+#include "dialogs/qt/qt_rect.h"
+#include "dialogs/sheet_size.h"
 #include "help/qt/help_contents_window.h"
 #include "help/qt/help_popup.h"
 #include "help/qt/help_windows.h"
@@ -315,6 +318,92 @@ TEST_F(MainWindowTest, MakerPagesStayAwayWithoutMakerModeAfterAModelChange) {
     EXPECT_EQ(Main().ModelType(), 1);
     EXPECT_EQ(Tree().FindBySheet("GI_Sheet_MakerAdj"), -1);
     EXPECT_TRUE(Action({"&Model", "Europe, Fixed Mount"})->isChecked());
+}
+
+TEST_F(MainWindowTest, FitWindowToPageShowsThePageWholeWithinTheWorkAreaAndTheSizeIsStored) {
+    QAction* fit = Action({"&View", "Fit &Window to Page"});
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    struct Case {
+        cmcRect workArea;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 900}, "GI_Sheet_DscAlarm"}, {{0, 0, 1280, 900}, "GI_Sheet_DscCall"},
+        {{0, 0, 1024, 600}, "GI_Sheet_DscAlarm"}, {{0, 0, 1024, 600}, "GI_Sheet_IntCh"},
+        {{0, 0, 1024, 600}, "GI_Sheet_DscIndId"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        m_host.workArea = c.workArea;
+        Window().setGeometry(200, 100, 800, 600);
+        Main().OpenSheet(c.sheet);
+        WaitForPage(c.sheet);
+        fit->trigger();
+        const QRect area = QRectOf(c.workArea);
+        RunEventsUntil([&] { return !Window().frameGeometry().intersects(QRect()); });
+        QApplication::processEvents();
+        const QRect frame = Window().frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // In each direction the page shows whole, or the window fills the work area there.
+        cuiQtGrid& grid = static_cast<cuiSheetPage*>(Main().CurrentSheet())->Grid();
+        EXPECT_TRUE(grid.horizontalScrollBar()->maximum() == 0 || frame.width() == area.width())
+            << frame.width();
+        EXPECT_TRUE(grid.verticalScrollBar()->maximum() == 0 || frame.height() == area.height())
+            << frame.height();
+        // Nothing to spare either: the page's cells fill the room beside the tree.
+        EXPECT_LE(grid.viewport()->width() - FullSheetSize(grid).width, 1);
+    }
+    // The size is the user's from now on, as one set by dragging the window's edges.
+    const QRect fitted = Window().geometry();
+    ASSERT_TRUE(Window().close());
+    EXPECT_EQ(Settings().width, fitted.width());
+    EXPECT_EQ(Settings().height, fitted.height());
+}
+
+TEST_F(MainWindowTest, TheWaypointsPopupMenuMovesRowsAndEscapeClosesIt) {
+    // Waypoint 1 is named "A"; its row is the page's second.
+    uint8_t name[10];
+    std::fill(std::begin(name), std::end(name), 0xFF);
+    name[0] = 'A';
+    Main().WorkingImage().WriteBlock(0x4160, name, sizeof name);
+    Main().OpenSheet("GI_Sheet_Waypoint");
+    WaitForPage("GI_Sheet_Waypoint");
+    auto* page = static_cast<cuiSheetPage*>(Main().CurrentSheet());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    page->Grid().setFocus();
+    ASSERT_TRUE(page->Sheet().SelectCell(1, 1));
+    ASSERT_EQ(page->Sheet().CellText(1, 1).substr(0, 1), "A");
+
+    Window().PagePopupMenu().Popup(page->Grid().mapToGlobal(QPoint(50, 50)));
+    QMenu* menu = Window().PagePopupMenu().Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    std::map<QString, QAction*> items;
+    for (QAction* action : menu->actions())
+        items[action->text()] = action;
+    struct Item {
+        QString text;
+        QKeySequence shortcut;
+        bool enabled;  // nothing is above the first waypoint
+    };
+    const Item rows[] = {{"Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), false},
+                         {"Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+                         {"&Insert Row", QKeySequence(Qt::Key_Insert), true},
+                         {"&Delete Row", QKeySequence(Qt::CTRL | Qt::Key_Delete), true}};
+    for (const Item& row : rows) {
+        ASSERT_TRUE(items.count(row.text)) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->isEnabled(), row.enabled) << row.text.toStdString();
+        EXPECT_EQ(items[row.text]->shortcut(), row.shortcut) << row.text.toStdString();
+    }
+    // Escape closes the menu and leaves the page, and its menu, as they were.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(RunEventsUntil([&] { return !menu->isVisible(); }));
+    EXPECT_EQ(Window().PagePopupMenu().Widget(), menu);
+
+    items["Move Do&wn"]->trigger();
+    EXPECT_TRUE(RunEventsUntil([&] { return page->Sheet().CellText(1, 2).substr(0, 1) == "A"; }));
+    EXPECT_EQ(page->Grid().Row(), 2) << "the cursor goes with the row";
 }
 
 TEST_F(MainWindowTest, GeometryIsStoredAtCloseAndRestoredAtTheNextStart) {

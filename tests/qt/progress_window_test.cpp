@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +68,13 @@ TEST_F(ProgressWindow, SegmentsFillInTheHighlightColourWithWindowColouredGaps) {
         EXPECT_EQ(filled, c.filled) << c.bytes;
         m_progress.Paint(filled);
         EXPECT_EQ(window->Box()->accessibleName(), QString::fromLatin1(c.name));
+        // A progress bar to a screen reader, whose value is the share done.
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->Box());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+        ASSERT_NE(bar->valueInterface(), nullptr);
+        EXPECT_EQ(bar->valueInterface()->currentValue().toInt(),
+                  QString::fromLatin1(c.name).split(QLatin1Char(' ')).at(1).toInt());
         const QImage image = BarImage();
         const int y = image.height() / 2;
         // Segments of 8 columns: 7 painted, the eighth a gap.

@@ -112,6 +112,76 @@ TEST(ColumnWidths, AColumnGrowsToAValueTypedIntoIt) {
     EXPECT_EQ(fixture.grid.ColWidth(2), heading);
 }
 
+// Three DSC individual IDs: the MMSI, the type the MMSI gives, the name.
+std::vector<std::string> DscIdSheet() {
+    return {"#GI_Sheet_W_Style",
+            "(FixedCols=1)(FixedRows=1)(ColSizing)",
+            "#",
+            "#GI_Sheet_W_BasicCell",
+            "{($Basic)(%CT_DscIndId.)}",
+            "#",
+            "#GI_Sheet_W_Cells",
+            "{($Head)}No|{($Head)}MMSI|{($Head)}Type|{($Head)}Name|",
+            ":(LoopFrom 3)",
+            "{($Head)(%CT_Null.CL_Misc_ChNo_1Base[0])}|{($Val)(%CL_DscIndId_Id[0])}|"
+            "{($Val)(%CL_DscIndId_Atr[0])}|{($Val)(%CL_DscIndId_Comment[0])}|",
+            ":(LoopTo)",
+            "#",
+            "#GI_Sheet_Sel_Misc_Dsc_AdrType_Style",
+            "(FixedRows=0)",
+            "#",
+            "#GI_Sheet_Sel_Misc_Dsc_AdrType_BasicCell",
+            "{($Choice)}",
+            "#",
+            "#GI_Sheet_Sel_Misc_Dsc_AdrType_Cells",
+            "{(%Flex0[0])}Individual|",
+            "{(%Flex0[1])}Group|",
+            "#"};
+}
+
+// The MMSI typed into one column changes the type another shows: that column grows to show it
+// whole, within the widest a column may be; a column the user narrowed stays narrow while none of
+// its values changes.
+TEST(ColumnWidths, AColumnGrowsToAValueAnEditElsewhereChanged) {
+    constexpr int32_t kMmsi = 1;
+    constexpr int32_t kType = 2;
+    constexpr int32_t kName = 3;
+    constexpr int32_t w = FakeTextMeasure::kCharWidth;
+    SheetFixture fixture(DscIdSheet());
+    for (int32_t address = 0x22E0; address < 0x22E0 + 3 * 16; ++address)
+        fixture.image.SetByte(address, 0xFF);  // three empty records
+    auto sheet = fixture.Page("GI_Sheet_W");
+    ASSERT_EQ(fixture.grid.ColWidth(kType), 4 * w + 8);  // "Type": the rows are empty
+    const auto type = [&](int32_t col, int32_t row, const std::string& text) {
+        ASSERT_TRUE(sheet->SelectCell(col, row));
+        sheet->KeyPress(text[0]);
+        ASSERT_TRUE(fixture.grid.IsEditorShown());
+        fixture.grid.SetEditorText(text);
+        sheet->EditorKeyDown(clsSheetKey::kEnter);
+    };
+    type(kMmsi, 1, "211234567");
+    ASSERT_EQ(sheet->CellText(kType, 1), "Individual");
+    EXPECT_EQ(fixture.grid.ColWidth(kType), 10 * w + 8);
+    EXPECT_EQ(Stored(fixture, kKey, std::to_string(kType)), 10 * w + 8);
+
+    // Narrowed by the user, the column keeps its width through an edit of another value...
+    fixture.grid.SetColWidth(kType, 3 * w);
+    sheet->ColumnWidthsChanged();
+    type(kName, 1, "MARINA");
+    EXPECT_EQ(fixture.grid.ColWidth(kType), 3 * w);
+    // ... and grows again when one of its own values changes: a group's MMSI begins with 0.
+    type(kMmsi, 2, "023456789");
+    ASSERT_EQ(sheet->CellText(kType, 2), "Group");
+    EXPECT_EQ(fixture.grid.ColWidth(kType), 5 * w + 8);
+
+    // In a window narrower than a new name, its column grows only as far as the room beside the
+    // fixed column.
+    fixture.grid.SetClientSize(fixture.grid.ColWidth(0) + 60, 400);
+    fixture.grid.SetTopLeft(kName, 1);
+    type(kName, 2, "LIGHTHOUSE");
+    EXPECT_EQ(fixture.grid.ColWidth(kName), 60);
+}
+
 TEST(ColumnWidths, AnAbsentWidthLeavesTheColumnAsBuilt) {
     SheetFixture fixture(WidthSheet("GI_Sheet_W"));
     auto sheet = fixture.Page("GI_Sheet_W");

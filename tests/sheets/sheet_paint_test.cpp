@@ -2,6 +2,7 @@
 
 #include "sheet_fixture.h"
 #include "sheets/sheet_keys.h"
+#include "sheets/text_contrast.h"
 
 namespace {
 
@@ -43,6 +44,25 @@ TEST(SheetPaint, TintsFollowTheSystemColours) {
     fixture.grid.SetFocus(false);
     EXPECT_EQ(sheet->Paint(1, 1).background, (3 * 0x20 + 0xE0 + 2) / 4 * 0x010101u);
     EXPECT_EQ(sheet->Paint(3, 1).background, (7 * 0x20 + 0xE0 + 4) / 8 * 0x010101u);
+}
+
+TEST(SheetPaint, AValueThatCannotBeChangedReadsOnLightAndDarkPalettes) {
+    SheetFixture fixture({"#GI_Sheet_T_Style", "", "#", "#GI_Sheet_T_BasicCell",
+                          "{($Basic)(%CT_Null.)}", "#", "#GI_Sheet_T_Cells",
+                          "{SWH}x|{WH(%CL_DscCall_Tx_ON[3])}|", "#"});
+    auto sheet = fixture.Page("GI_Sheet_T");
+    clsSystemColours dark;
+    dark.window = 0x2D2D2D;
+    dark.windowText = 0xECEEEE;
+    for (const clsSystemColours& palette : {clsSystemColours{}, dark}) {
+        sheet->SetSystemColours(palette);
+        const clsCellPaint paint = sheet->Paint(1, 0);
+        ASSERT_EQ(paint.lines.at(0).text, "ON");
+        EXPECT_EQ(paint.background, palette.window);
+        EXPECT_GE(ContrastRatio(paint.textColour, paint.background), kMinimumTextContrast)
+            << std::hex << paint.textColour << " on " << paint.background;
+        EXPECT_NE(paint.textColour, palette.windowText) << "the tint stays a tint";
+    }
 }
 
 TEST(SheetPaint, RulesTextAndContinuedCells) {

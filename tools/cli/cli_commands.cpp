@@ -168,7 +168,8 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Opens each clone file with every check of the Open command (header, map revision, records,\n"
      "coverage of the radio's memory, the image's layout) and prints 'FILE: ok' or 'FILE: ' and\n"
-     "the error text.\n"
+     "the error text, followed for a damaged file by a line naming its first damaged line, and\n"
+     "for a file the system would not read by a line with the system's reason.\n"
      "\n"
      "Exit status: 0 when every file is sound, else the file error code (1-9) of the first file\n"
      "that fails.\n",

@@ -34,6 +34,7 @@ int cuiCliProgram::OpenQuietly(const std::string& path, std::string& text) {
         return static_cast<int>(CloneFileResult::kFileOpen);
     }
     text = GTex().GetFirstLine(kCloneFileResultKeys[static_cast<size_t>(code)]);
-    if (!Main().LastFileCause().empty()) text += " " + Main().LastFileCause();
+    // As in the window's message, the cause stands on a line of its own after the text.
+    if (!Main().LastFileCause().empty()) text += "\n" + Main().LastFileCause();
     return static_cast<int>(code);
 }

@@ -40,18 +40,6 @@ public:
     }
 };
 
-// What the screen shows around a window, so that its place over the main window can be judged.
-bool SaveScreen(const datShotContext& context, const QString& name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return false;
-    const QRect area = context.window.frameGeometry().adjusted(-20, -20, 20, 20);
-    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const QString path = context.folder + QLatin1Char('/') + name;
-    const bool saved = picture.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-    return saved;
-}
-
 void UsePort(indProgram& program, int32_t port) {
     program.Environ().Settings().comPort = port;
     program.Events().Send(cmcEvCode::SettingsChanged, 0, 0);

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -24,6 +26,19 @@ void Wait(int ms) {
 bool Save(const datShotContext& context, QWidget& widget, const QString& name) {
     const QString path = context.folder + QLatin1Char('/') + name;
     const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
+
+bool SaveScreen(const datShotContext& context, const QString& name, int margin) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    const QRect area =
+        margin < 0 ? screen->geometry()
+                   : context.window.frameGeometry().adjusted(-margin, -margin, margin, margin);
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = context.folder + QLatin1Char('/') + name;
+    const bool saved = picture.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
     return saved;
 }
@@ -56,6 +71,7 @@ int main(int argc, char** argv) {
     saved &= ShootPrinting(context);
     saved &= ShootSafetyWindows(context);
     saved &= ShootConnectionCheck(context);
+    saved &= ShootCellWindows(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -15,6 +15,9 @@ struct datShotContext {
 void Wait(int ms);
 // Saves a picture of widget as name (a .png name) in the folder; false when it could not.
 bool Save(const datShotContext& context, QWidget& widget, const QString& name);
+// Saves what the screen shows around the main window (margin pixels more on each side), so that
+// a window's place over it can be judged; with margin -1, the whole screen.
+bool SaveScreen(const datShotContext& context, const QString& name, int margin = 20);
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
@@ -29,3 +32,6 @@ bool ShootSafetyWindows(const datShotContext& context);
 // Port > Check Connection: a radio that answers (also while the check runs), a cable alone, a
 // port whose adapter is not plugged in.
 bool ShootConnectionCheck(const datShotContext& context);
+// The windows next to a cell, the widening of a column, the waypoints' popup menu, the help beside
+// the main window, Fit Window to Page and the damaged file's message.
+bool ShootCellWindows(const datShotContext& context);

@@ -27,7 +27,9 @@ cuiQtAboutBox::cuiQtAboutBox(cmcGTex& store, const QIcon& icon, QWidget* mainWin
     m_button->setDefault(true);
     m_button->setAutoDefault(true);
     connect(m_button, &QPushButton::clicked, this, &QDialog::close);
-    m_label->setAccessibleName(windowTitle());
+    // A screen reader names the box by its caption, reads the label's text as it is, and hears
+    // that text with the box as it opens.
+    setAccessibleDescription(m_label->text());
     m_button->setAccessibleName(m_button->text());
 
     const datAboutLayout layout = AboutLayout(kAboutIconSize, kAboutIconSize, m_label->width(),

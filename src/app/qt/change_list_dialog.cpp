@@ -78,7 +78,6 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     : QDialog(mainWindow) {
     setFont(font);
     setWindowTitle(FromCoreText(list.caption));
-    setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     if (!list.warnings.empty()) {
         m_banner = MakeBanner(list.warnings, this);
@@ -126,6 +125,13 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     setAccessibleDescription(description.join(QLatin1Char('\n')));
 
     FitAndPlace(mainWindow, workArea);
+    // Only a list gives the dialog something to resize: without one the desktop draws no
+    // resizing edge under the buttons, and the dialog no grip.
+    if (m_list->isHidden()) {
+        setFixedSize(size());
+    } else {
+        setSizeGripEnabled(true);
+    }
     if (m_list->isHidden()) {
         byDefault->setFocus(Qt::OtherFocusReason);
     } else {

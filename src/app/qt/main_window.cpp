@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -37,18 +38,24 @@
 #include "app/simulated_radio.h"
 #include "app/simulated_radio_choice.h"
 #include "app/start_hint.h"
+#include "app/window_fit.h"
 #include "clone/qt/port_dialog.h"
 #include "dialogs/qt/cell_host.h"
 #include "dialogs/qt/f_lector.h"
 #include "dialogs/qt/f_text_gps.h"
+#include "dialogs/qt/qt_rect.h"
 #include "dialogs/qt/sheet_dialog.h"
+#include "dialogs/qt/work_area.h"
+#include "dialogs/sheet_size.h"
 #include "help/qt/help_windows.h"
 #include "model/cell_call.h"
 #include "overlay/cell_obj.h"
 #include "overlay/gtex.h"
 #include "platform/path_parts.h"
 #include "platform/qt/qt_text.h"
+#include "print/print_job_sheets.h"
 #include "print/qt/window_printing.h"
+#include "sheets/qt/qt_grid.h"
 #include "sheets/qt/sheet_page.h"
 #include "sheets/radio_sheet.h"
 #include "sheets/sheet_services.h"
@@ -100,8 +107,12 @@ cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host,
         std::make_unique<cuiQtPopupMenu>(m_store, program.Events(), this, [this](int32_t label) {
             if (cuiSheetPage* page = CurrentPage()) page->Sheet().PopupCommand(label);
         });
-    m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this);
-    m_printing = std::make_unique<cuiQtPrinting>(*this, program, host);
+    m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this,
+                                              &program.Environ());
+    m_printing = std::make_unique<cuiQtPrinting>(
+        datPrintingWindow{*this, [this] { return TreeSheets(); },
+                          [this](int index) { return m_images.ToolBarImage(index); }},
+        program, host);
     BuildMenu();
     BuildPanels();
     PlaceWindow();
@@ -238,6 +249,15 @@ std::unique_ptr<cuiPageTree> cuiQtMainWindow::CreateTree() {
     return tree;
 }
 
+std::vector<std::string> cuiQtMainWindow::TreeSheets() {
+    std::vector<const cmcCellObj*> nodes;
+    if (cuiQtPageTree* tree = PageTree()) {
+        for (const int32_t node : tree->Tree().Nodes())
+            nodes.push_back(tree->Tree().CellOf(node));
+    }
+    return SheetsToPrint(nodes);
+}
+
 cuiQtPageTree* cuiQtMainWindow::PageTree() {
     // Every tree the controller holds was made by CreateTree.
     return static_cast<cuiQtPageTree*>(m_main.Tree());
@@ -365,6 +385,31 @@ void cuiQtMainWindow::ShowConnectionCheck() {
     dialog.exec();
 }
 
+void cuiQtMainWindow::FitWindowToPage() {
+    cuiSheetPage* page = CurrentPage();
+    if (page == nullptr) return;
+    if (isMaximized() || isFullScreen()) showNormal();
+    cuiQtGrid& grid = page->Grid();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QSize room = grid.RoomWithoutScrollBars();
+    const clsSheetSize full = FullSheetSize(grid);
+    datWindowFit fit;
+    fit.frame = CoreRectOf(frame);
+    fit.roomWidth = room.width();
+    fit.roomHeight = room.height();
+    fit.pageWidth = full.width;
+    fit.pageHeight = full.height;
+    fit.scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    fit.minimumWidth = minimumWidth() + frame.width() - inner.width();
+    fit.minimumHeight = minimumHeight() + frame.height() - inner.height();
+    fit.workArea = m_host.WorkArea();
+    // The desktop's frame around the window keeps its size.
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(QRectOf(::FitWindowToPage(fit)).marginsRemoved(margins));
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -389,6 +434,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::CheckConnection:
             ShowConnectionCheck();
+            break;
+        case clsHostCommand::FitWindow:
+            FitWindowToPage();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

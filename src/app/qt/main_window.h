@@ -108,6 +108,10 @@ private:
     void DismissStartHint();
     // Port > Check Connection: the connection check of the port, modal over the window.
     void ShowConnectionCheck();
+    // View > Fit Window to Page: the window's size that shows the page in view whole.
+    void FitWindowToPage();
+    // The sheets of the page tree's nodes, in tree order: what Print All prints.
+    std::vector<std::string> TreeSheets();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 

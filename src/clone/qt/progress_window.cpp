@@ -25,13 +25,18 @@ int PercentDone(int32_t filled) {
 
 }  // namespace
 
-cuiProgressBox::cuiProgressBox(QWidget* parent) : QWidget(parent) {
+cuiProgressBox::cuiProgressBox(QWidget* parent) : QProgressBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(false);
 }
 
 void cuiProgressBox::SetFilledSegments(int32_t filled) {
     if (filled == m_filled) return;
     m_filled = filled;
+    // The value tells a screen reader of the change; the segments are drawn below.
+    setValue(PercentDone(filled));
     update();
 }
 

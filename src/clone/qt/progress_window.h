@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QProgressBar>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,9 @@ class QPushButton;
 // write has ended. The manager repaints it every 30 ms through the host.
 
 // The drawing surface: segments in the highlight colour up to the filled count, the rest and the
-// one-pixel gaps after each in the window colour.
-class cuiProgressBox : public QWidget {
+// one-pixel gaps after each in the window colour. To a screen reader it is a progress bar whose
+// value is the share done, in per cent.
+class cuiProgressBox : public QProgressBar {
 public:
     explicit cuiProgressBox(QWidget* parent);
     void SetFilledSegments(int32_t filled);

@@ -11,6 +11,7 @@
 #include "dialogs/bits_dialog_layout.h"
 #include "dialogs/bits_sheet.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/qt/cell_popup.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/dialog_sheet_grid.h"
 #include "dialogs/qt/qt_rect.h"
@@ -54,13 +55,15 @@ cuiFBitsR* cuiFBitsR::Open(const cmcCellCapsule& owner, QWidget* host, uint32_t 
 cuiFBitsR::cuiFBitsR(const cmcCellCapsule& owner, QWidget* host, uint32_t value,
                      const std::optional<std::string>& sheetKey,
                      const clsPopupSheetServices& services, clsBitMark mark)
-    : QDialog(host != nullptr ? host->window() : nullptr, Qt::Popup),
+    : QDialog(host != nullptr ? host->window() : nullptr, kCellPopupFlags),
       m_owner(owner, services.engine),
       m_host(host),
       m_events(services.events) {
     const clsDialogTexts texts = ReadDialogTexts(*services.store);
     setWindowTitle(FromCoreText(texts.caption));
     setFont(QtFontOf(texts.font));
+    BehaveAsCellPopup(*this);
+    setAccessibleName(CellPopupName(owner, texts.cellName, texts.caption));
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -90,6 +93,13 @@ cuiFBitsR::cuiFBitsR(const cmcCellCapsule& owner, QWidget* host, uint32_t value,
                 DrawCheckMark(painter, rect, palette().color(QPalette::Text));
         });
     grid.installEventFilter(this);
+    // Each bit is a check box to a screen reader, named by its column's caption.
+    grid.setAccessibleName(accessibleName());
+    grid.Handlers().cellChecked = [this](int32_t column, int32_t row) -> std::optional<bool> {
+        const cmcCellObj& cell = Sheet().Cell(column, row);
+        if (cell.GetLabel() != CL_FBits) return std::nullopt;
+        return Sheet().Bits().IsSet(cell.GetIndex());
+    };
 
     m_ok = new QPushButton(FromCoreText(texts.ok), this);
     m_cancel = new QPushButton(FromCoreText(texts.cancel), this);
@@ -173,11 +183,11 @@ bool cuiFBitsR::eventFilter(QObject* watched, QEvent* event) {
 
 void cuiFBitsR::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Grid().setFocus(Qt::PopupFocusReason);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void cuiFBitsR::hideEvent(QHideEvent* event) {
-    // Clicking elsewhere closes the popup: that commits, unless it was cancelled.
+    // Clicking elsewhere closes the dialog: that commits, unless it was cancelled.
     CommitOnce();
     QDialog::hideEvent(event);
     if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();

@@ -6,6 +6,7 @@
 
 #include "base/event_manager.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/qt/cell_popup.h"
 #include "dialogs/qt/dialog_sheet_grid.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/sheet_size.h"
@@ -34,14 +35,16 @@ cuiFlector* cuiFlector::Open(const cmcCellCapsule& owner, QWidget* host,
 
 cuiFlector::cuiFlector(const cmcCellCapsule& owner, QWidget* host, const std::string& sheetKey,
                        int32_t label, int32_t value, const clsPopupSheetServices& services)
-    : QDialog(host != nullptr ? host->window() : nullptr, Qt::Popup),
+    : QDialog(host != nullptr ? host->window() : nullptr, kCellPopupFlags),
       m_owner(owner),
       m_host(host),
       m_events(services.events) {
     // The request's rectangle lives only for the request that opened the list.
     if (owner.rectangle != nullptr) m_cellRect = *owner.rectangle;
     m_owner.rectangle = &m_cellRect;
-    setWindowTitle(FromCoreText(ReadDialogTexts(*services.store).caption));
+    const clsDialogTexts texts = ReadDialogTexts(*services.store);
+    setWindowTitle(FromCoreText(texts.caption));
+    BehaveAsCellPopup(*this);
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -69,7 +72,11 @@ cuiFlector::cuiFlector(const cmcCellCapsule& owner, QWidget* host, const std::st
         });
     inner->addWidget(&m_sheetGrid->Grid());
     m_sheetGrid->Build();
-    setFocusProxy(&m_sheetGrid->Grid());
+    // A screen reader hears the list by the cell it is open on, and its entries as a list's.
+    const QString name = CellPopupName(owner, texts.cellName, texts.caption);
+    setAccessibleName(name);
+    m_sheetGrid->Grid().setAccessibleName(name);
+    m_sheetGrid->Grid().SetListRole(true);
 
     if (host != nullptr) connect(host, &QObject::destroyed, this, &cuiFlector::HostGone);
     if (m_events != nullptr) m_events->AddListener(&cuiFlector::OnEvent, this);
@@ -121,11 +128,11 @@ void cuiFlector::HostGone() {
 
 void cuiFlector::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Grid().setFocus(Qt::PopupFocusReason);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void cuiFlector::hideEvent(QHideEvent* event) {
-    // Clicking elsewhere hides the popup: the list is finished then, as after a commit.
+    // Hidden, the list is finished, as after a commit.
     QDialog::hideEvent(event);
     if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
 }

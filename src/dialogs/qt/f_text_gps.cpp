@@ -7,6 +7,7 @@
 #include "base/event_manager.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/entry_dialog_layout.h"
+#include "dialogs/qt/cell_popup.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/masked_line_edit.h"
 #include "dialogs/qt/qt_rect.h"
@@ -37,7 +38,7 @@ cuiFTextGps* cuiFTextGps::Open(const cmcCellCapsule& owner, const std::string& v
 cuiFTextGps::cuiFTextGps(const cmcCellCapsule& owner, const std::string& valueText,
                          const clsEntryMask& mask, QWidget* host,
                          const clsEntryDialogServices& services)
-    : QDialog(host != nullptr ? host->window() : nullptr, Qt::Popup),
+    : QDialog(host != nullptr ? host->window() : nullptr, kCellPopupFlags),
       m_owner(owner, services.engine),
       m_entry(mask, valueText, m_owner.OpeningCode()),
       m_host(host),
@@ -45,6 +46,7 @@ cuiFTextGps::cuiFTextGps(const cmcCellCapsule& owner, const std::string& valueTe
     const clsDialogTexts texts = ReadDialogTexts(*services.store);
     setWindowTitle(FromCoreText(texts.caption));
     setFont(QtFontOf(texts.font));
+    BehaveAsCellPopup(*this);
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -57,6 +59,10 @@ cuiFTextGps::cuiFTextGps(const cmcCellCapsule& owner, const std::string& valueTe
     m_cancel = new QPushButton(FromCoreText(texts.cancel), this);
     m_ok->setDefault(true);
     m_cancel->setAutoDefault(false);
+    // A screen reader hears the dialog and its edit by the cell they edit.
+    const QString name = CellPopupName(owner, texts.cellName, texts.caption);
+    setAccessibleName(name);
+    m_edit->setAccessibleName(name);
 
     const QFontMetrics metrics(font());
     const cmcTextSize sample{metrics.horizontalAdvance(FromCoreText(texts.buttonSample)),
@@ -111,12 +117,12 @@ void cuiFTextGps::HostGone() {
 
 void cuiFTextGps::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    m_edit->setFocus(Qt::PopupFocusReason);
+    m_edit->setFocus(Qt::OtherFocusReason);
     m_edit->Refresh();
 }
 
 void cuiFTextGps::hideEvent(QHideEvent* event) {
-    // Clicking elsewhere closes the popup: that commits, unless it was cancelled. A popup hidden
+    // Clicking elsewhere closes the dialog: that commits, unless it was cancelled. A dialog hidden
     // with its main window is finished too and goes.
     CommitOnce();
     QDialog::hideEvent(event);

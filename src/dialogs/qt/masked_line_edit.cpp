@@ -104,3 +104,10 @@ void cuiMaskedLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 void cuiMaskedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->ignore();
 }
+
+void cuiMaskedLineEdit::focusInEvent(QFocusEvent* event) {
+    // Coming to the window by the keyboard would select the whole text: the entry's cursor stays
+    // where the entry has it, one position to overwrite.
+    QLineEdit::focusInEvent(event);
+    Refresh();
+}

@@ -118,6 +118,11 @@ void cuiHelpContentsWindow::ShowPage(const QUrl& page, const QUrl& home) {
     activateWindow();
 }
 
+void cuiHelpContentsWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_hidden) m_hidden();
+}
+
 const std::vector<datHelpPage>& cuiHelpContentsWindow::Pages() {
     if (!m_pages.empty()) return m_pages;
     const QDir folder = QFileInfo(m_homePage.toLocalFile()).dir();

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "help/page_search.h"
@@ -28,6 +29,8 @@ public:
     void ShowPage(const QUrl& page, const QUrl& home);
     // Lists the pages holding every word of words and opens the first.
     void Search(const QString& words);
+    // Called whenever the window is put away (closed, or hidden with its owner).
+    void SetHiddenHandler(std::function<void()> handler) { m_hidden = std::move(handler); }
 
     cuiHelpBrowser& Browser() { return *m_browser; }
     QLineEdit& SearchField() { return *m_searchField; }
@@ -35,6 +38,9 @@ public:
     QToolButton& BackButton() { return *m_back; }
     QToolButton& ForwardButton() { return *m_forward; }
     QToolButton& HomeButton() { return *m_home; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QToolButton* AddButton(const QString& text, QStyle::StandardPixmap icon);
@@ -52,4 +58,5 @@ private:
     QToolButton* m_home = nullptr;
     QUrl m_homePage;  // the contents page; its folder holds the pages
     std::vector<datHelpPage> m_pages;
+    std::function<void()> m_hidden;
 };

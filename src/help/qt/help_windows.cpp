@@ -3,8 +3,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QMargins>
 #include <QUrl>
 
+#include "help/contents_place_store.h"
+#include "help/contents_placement.h"
 #include "help/context_number.h"
 #include "help/qt/help_browser.h"
 #include "help/qt/help_contents_window.h"
@@ -19,12 +22,16 @@ bool IsFile(const QString& path) {
 
 }  // namespace
 
-cuiHelpWindows::cuiHelpWindows(cmcHost& host, cmcGTex& gtex, cmcHelpGTex& helpGTex, QWidget* owner)
-    : m_gtex(gtex), m_helpGTex(helpGTex), m_owner(owner) {
+cuiHelpWindows::cuiHelpWindows(cmcHost& host, cmcGTex& gtex, cmcHelpGTex& helpGTex, QWidget* owner,
+                               cuiContentsPlaceStore* places)
+    : m_host(host), m_gtex(gtex), m_helpGTex(helpGTex), m_owner(owner), m_places(places) {
     m_help = std::make_unique<cuiHelp>(host, gtex, helpGTex, *this);
 }
 
-cuiHelpWindows::~cuiHelpWindows() = default;
+cuiHelpWindows::~cuiHelpWindows() {
+    // The window open as the program ends keeps its place too.
+    if (m_contents && m_contents->isVisible()) KeepContentsPlace();
+}
 
 HelpResult cuiHelpWindows::ShowContents() {
     return m_help->ShowContents(m_help->HelpFilePath());
@@ -50,8 +57,40 @@ bool cuiHelpWindows::ShowContents(const std::string& path) {
 }
 
 void cuiHelpWindows::OpenContentsAt(const QUrl& page) {
-    if (!m_contents) m_contents = std::make_unique<cuiHelpContentsWindow>(m_gtex, m_owner);
+    if (!m_contents) MakeContentsWindow();
     m_contents->ShowPage(page, HomePage());
+}
+
+void cuiHelpWindows::MakeContentsWindow() {
+    m_contents = std::make_unique<cuiHelpContentsWindow>(m_gtex, m_owner);
+    m_contents->SetHiddenHandler([this] { KeepContentsPlace(); });
+    const cmcRect workArea = m_host.WorkArea();
+    // The window's frame is the desktop's, as the owner's is; before it is shown it has none.
+    QMargins frame;
+    cmcRect owner = workArea;
+    if (m_owner != nullptr) {
+        const QRect outer = m_owner->frameGeometry();
+        const QRect inner = m_owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        owner = {outer.left(), outer.top(), outer.left() + outer.width(),
+                 outer.top() + outer.height()};
+    }
+    const std::optional<cmcRect> kept =
+        m_places != nullptr ? m_places->ReadContentsPlace() : std::nullopt;
+    const QSize wanted = m_contents->size().grownBy(frame);
+    const cmcRect place =
+        kept ? KeepInWorkArea(*kept, workArea)
+             : PlaceContentsWindow(owner, wanted.width(), wanted.height(), workArea);
+    m_contents->move(place.left, place.top);
+    m_contents->resize(QSize(place.right - place.left, place.bottom - place.top).shrunkBy(frame));
+}
+
+void cuiHelpWindows::KeepContentsPlace() {
+    if (m_places == nullptr || !m_contents) return;
+    const QRect frame = m_contents->frameGeometry();
+    m_places->WriteContentsPlace(
+        {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
 }
 
 std::optional<cmcRect> cuiHelpWindows::PopupRect() {

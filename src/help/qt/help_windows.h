@@ -14,6 +14,7 @@ class QWidget;
 class cmcGTex;
 class cmcHelpGTex;
 class cmcHost;
+class cuiContentsPlaceStore;
 class cuiHelpContentsWindow;
 class cuiHelpPopup;
 
@@ -30,9 +31,14 @@ class cuiHelpPopup;
 //
 // Every result other than "shown" has been reported to the user when a call returns. The owner
 // must outlive this object (the main window holds it as a member).
+//
+// The contents window first opens beside the owner where the work area has room, else over it;
+// from then on it keeps the place the user gives it, which places (none: this run only) keeps for
+// the next run.
 class cuiHelpWindows : public cuiHelpViewer {
 public:
-    cuiHelpWindows(cmcHost& host, cmcGTex& gtex, cmcHelpGTex& helpGTex, QWidget* owner);
+    cuiHelpWindows(cmcHost& host, cmcGTex& gtex, cmcHelpGTex& helpGTex, QWidget* owner,
+                   cuiContentsPlaceStore* places = nullptr);
     ~cuiHelpWindows() override;
     cuiHelpWindows(const cuiHelpWindows&) = delete;
     cuiHelpWindows& operator=(const cuiHelpWindows&) = delete;
@@ -58,11 +64,17 @@ private:
     void ShowPopupAgain() override;
 
     void OpenContentsAt(const QUrl& page);
+    // Makes the contents window, at its kept place or beside the owner.
+    void MakeContentsWindow();
+    // The place the window has now goes to the store.
+    void KeepContentsPlace();
     QUrl HomePage() const;
 
+    cmcHost& m_host;
     cmcGTex& m_gtex;
     cmcHelpGTex& m_helpGTex;
     QWidget* m_owner;
+    cuiContentsPlaceStore* m_places;
     std::unique_ptr<cuiHelpContentsWindow> m_contents;
     std::unique_ptr<cuiHelpPopup> m_popup;
     cmcRect m_typeRect{};

@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/qt/frame_images.h"
 #include "dialogs/qt/dialog_font.h"
 #include "dialogs/qt/work_area.h"
 #include "platform/qt/qt_text.h"
@@ -62,7 +61,7 @@ bool IsTypedCharacter(const QString& text) {
 }  // namespace
 
 cuiPreviewWindow::cuiPreviewWindow(QWidget* owner, cuiPreviewPages& pages,
-                                   const datPreviewTexts& texts, const cuiQtFrameImages& images,
+                                   const datPreviewTexts& texts, const clsToolBarImages& images,
                                    bool canPrint, datPreviewActions actions)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
@@ -123,7 +122,7 @@ QAction* cuiPreviewWindow::AddButton(clsPreviewButton button, const QString& tex
     return action;
 }
 
-void cuiPreviewWindow::BuildToolBar(const cuiQtFrameImages& images) {
+void cuiPreviewWindow::BuildToolBar(const clsToolBarImages& images) {
     m_toolBar = new QToolBar(this);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -142,11 +141,10 @@ void cuiPreviewWindow::BuildToolBar(const cuiQtFrameImages& images) {
     connect(setting, &QAction::triggered, this, &cuiPreviewWindow::OpenSetting);
     m_toolBar->addSeparator();
 
-    QAction* top =
-        AddButton(clsPreviewButton::TopPage, QString(), images.ToolBarImage(kTopPageImage));
+    QAction* top = AddButton(clsPreviewButton::TopPage, QString(), images(kTopPageImage));
     connect(top, &QAction::triggered, this, [this] { GoToPage(0); });
-    QAction* previous = AddButton(clsPreviewButton::PreviousPage, QString(),
-                                  images.ToolBarImage(kPreviousPageImage));
+    QAction* previous =
+        AddButton(clsPreviewButton::PreviousPage, QString(), images(kPreviousPageImage));
     connect(previous, &QAction::triggered, this, [this] { GoToPage(m_navigation.Current() - 1); });
 
     m_pageField = new QLineEdit(m_toolBar);
@@ -160,14 +158,12 @@ void cuiPreviewWindow::BuildToolBar(const cuiQtFrameImages& images) {
     m_total->setTextFormat(Qt::PlainText);
     m_toolBar->addWidget(m_total);
 
-    QAction* next =
-        AddButton(clsPreviewButton::NextPage, QString(), images.ToolBarImage(kNextPageImage));
+    QAction* next = AddButton(clsPreviewButton::NextPage, QString(), images(kNextPageImage));
     connect(next, &QAction::triggered, this, [this] { GoToPage(m_navigation.Current() + 1); });
-    QAction* last =
-        AddButton(clsPreviewButton::LastPage, QString(), images.ToolBarImage(kLastPageImage));
+    QAction* last = AddButton(clsPreviewButton::LastPage, QString(), images(kLastPageImage));
     connect(last, &QAction::triggered, this, [this] { GoToPage(m_navigation.PageCount() - 1); });
     m_toolBar->addSeparator();
-    QAction* zoom = AddButton(clsPreviewButton::Zoom, QString(), images.ToolBarImage(kZoomImage));
+    QAction* zoom = AddButton(clsPreviewButton::Zoom, QString(), images(kZoomImage));
     zoom->setCheckable(true);
     connect(zoom, &QAction::toggled, this, [this](bool on) { m_view->SetZoom(on); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,10 @@ class QToolBar;
 class cuiPreviewPageView;
 class cuiPreviewPages;
 class cuiPrintSettingDialog;
-class cuiQtFrameImages;
+
+// The images of the main window's toolbar, by their index in its image list: the page buttons
+// show the same arrows as the toolbar.
+using clsToolBarImages = std::function<QIcon(int index)>;
 
 // What the preview's buttons ask of the printing that opened it.
 struct datPreviewActions {
@@ -37,7 +41,7 @@ public:
     // canPrint: whether a printer is there to print on (without one, Print stays disabled and
     // Save PDF is the way to paper).
     cuiPreviewWindow(QWidget* owner, cuiPreviewPages& pages, const datPreviewTexts& texts,
-                     const cuiQtFrameImages& images, bool canPrint, datPreviewActions actions);
+                     const clsToolBarImages& images, bool canPrint, datPreviewActions actions);
     ~cuiPreviewWindow() override;
 
     // Sized for the page bitmap and centred in the work area.
@@ -68,7 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildToolBar(const cuiQtFrameImages& images);
+    void BuildToolBar(const clsToolBarImages& images);
     QAction* AddButton(clsPreviewButton button, const QString& text, const QIcon& icon);
     void ShowPage();
     void EnterPageField();

@@ -8,8 +8,6 @@
 #include <cmath>
 
 #include "app/program.h"
-#include "app/qt/main_window.h"
-#include "app/qt/page_tree.h"
 #include "base/event_codes.h"
 #include "platform/host.h"
 #include "platform/string_format.h"
@@ -33,8 +31,9 @@ int32_t ScreenPpi() {
 
 }  // namespace
 
-cuiQtPrinting::cuiQtPrinting(cuiQtMainWindow& window, indProgram& program, cmcHost& host)
-    : m_window(window),
+cuiQtPrinting::cuiQtPrinting(datPrintingWindow window, indProgram& program, cmcHost& host)
+    : m_owner(std::move(window)),
+      m_window(m_owner.window),
       m_program(program),
       m_host(host),
       m_devices(std::make_unique<cuiSystemPrintDevices>()),
@@ -65,12 +64,7 @@ std::vector<std::string> cuiQtPrinting::SheetNames(bool all) {
         if (main.CurrentSheet() == nullptr || main.CurrentSheetName().empty()) return {};
         return {main.CurrentSheetName()};
     }
-    std::vector<const cmcCellObj*> nodes;
-    if (cuiQtPageTree* tree = m_window.PageTree()) {
-        for (const int32_t node : tree->Tree().Nodes())
-            nodes.push_back(tree->Tree().CellOf(node));
-    }
-    return SheetsToPrint(nodes);
+    return m_owner.treeSheets ? m_owner.treeSheets() : std::vector<std::string>();
 }
 
 clsSheetServices cuiQtPrinting::PrintServices() {
@@ -118,7 +112,7 @@ void cuiQtPrinting::OpenPreview(QPagedPaintDevice& device, bool canPrint,
     m_pages->LayOut(sheets, m_program.Environ().Settings().fontSizePrinter);
     m_host.SetBusyCursor(false);
     m_preview = new cuiPreviewWindow(
-        &m_window, *m_pages, m_texts, m_window.Images(), canPrint,
+        &m_window, *m_pages, m_texts, m_owner.toolBarImages, canPrint,
         {[this] { SavePdf(); }, [this](int32_t points) { ChangeFontSize(points); }});
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(m_preview, &QDialog::finished, m_preview, [this, canPrint](int result) {

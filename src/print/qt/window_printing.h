@@ -1,24 +1,34 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "print/preview_texts.h"
 #include "print/print_all_job.h"
+#include "print/qt/preview_window.h"
 #include "sheets/sheet_services.h"
 
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 class cmcHost;
 class cuiPreviewPages;
-class cuiPreviewWindow;
 class cuiPrintDevices;
 class cuiPrintingWindow;
-class cuiQtMainWindow;
 class cuiSheetPrinter;
 class indProgram;
+
+// What printing needs of the window it prints for, which the window hands in: the window itself
+// (the owner of the setup dialog, the preview and the printing window), the sheets of its page
+// tree in tree order (what Print All prints), and its toolbar's images.
+struct datPrintingWindow {
+    QWidget& window;
+    std::function<std::vector<std::string>()> treeSheets;
+    clsToolBarImages toolBarImages;
+};
 
 // The main window's printing: print the current page or every page of the tree, always through
 // the preview. The user sets the printer up, looks at the pages (their number, the zoom, the
@@ -30,7 +40,7 @@ class indProgram;
 // until the document has ended, then enabled and focused again.
 class cuiQtPrinting {
 public:
-    cuiQtPrinting(cuiQtMainWindow& window, indProgram& program, cmcHost& host);
+    cuiQtPrinting(datPrintingWindow window, indProgram& program, cmcHost& host);
     ~cuiQtPrinting();
     cuiQtPrinting(const cuiQtPrinting&) = delete;
     cuiQtPrinting& operator=(const cuiQtPrinting&) = delete;
@@ -60,7 +70,8 @@ private:
     void EndDocument();
     void PrintingEnded();
 
-    cuiQtMainWindow& m_window;
+    datPrintingWindow m_owner;
+    QWidget& m_window;
     indProgram& m_program;
     cmcHost& m_host;
     datPreviewTexts m_texts;

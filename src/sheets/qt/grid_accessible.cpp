@@ -1,5 +1,7 @@
 #include "sheets/qt/grid_accessible.h"
 
+#include <optional>
+
 #include "platform/qt/qt_text.h"
 #include "sheets/qt/qt_grid.h"
 
@@ -22,6 +24,8 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
+        // A check box is named by its column: its mark is its state, not its name.
+        if (kind == QAccessible::Name && Checked()) return m_table.columnDescription(m_column);
         if (kind == QAccessible::Name || kind == QAccessible::Value)
             return m_table.CellText(m_row, m_column);
         if (kind == QAccessible::Description) return m_table.columnDescription(m_column);
@@ -36,7 +40,11 @@ public:
         return QRect(origin.x() + cell.left, origin.y() + cell.top, cell.right - cell.left,
                      cell.bottom - cell.top);
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override {
+        if (Checked()) return QAccessible::CheckBox;
+        const cuiQtGrid* grid = m_table.Grid();
+        return grid != nullptr && grid->IsListRole() ? QAccessible::ListItem : QAccessible::Cell;
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
         const cuiQtGrid* grid = m_table.Grid();
@@ -45,8 +53,16 @@ public:
         state.selectable = true;
         state.focused = current && grid->HasFocus();
         state.selected = current;
+        if (const std::optional<bool> checked = Checked()) {
+            state.checkable = true;
+            state.checked = *checked;
+        }
+        // Only the cells in the grid's window show; the others are scrolled out of it, as a
+        // table's are. A column of no width holds no cell at all.
         const clsCellRect cell = grid != nullptr ? grid->CellRect(m_column, m_row) : clsCellRect{};
-        state.invisible = cell.right <= cell.left;
+        state.invisible = cell.right <= cell.left || cell.bottom <= cell.top;
+        state.offscreen = grid == nullptr || cell.right <= 0 || cell.bottom <= 0 ||
+                          cell.left >= grid->ClientWidth() || cell.top >= grid->ClientHeight();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -77,6 +93,12 @@ public:
     QAccessibleInterface* table() const override { return &m_table; }
 
 private:
+    std::optional<bool> Checked() const {
+        const cuiQtGrid* grid = m_table.Grid();
+        if (grid == nullptr || !grid->Handlers().cellChecked) return std::nullopt;
+        return grid->Handlers().cellChecked(m_column, m_row);
+    }
+
     cuiGridAccessible& m_table;
     int m_row;
     int m_column;
@@ -92,6 +114,10 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
 
 cuiGridAccessible::cuiGridAccessible(cuiQtGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
+
+QAccessible::Role cuiGridAccessible::role() const {
+    return Grid() != nullptr && Grid()->IsListRole() ? QAccessible::List : QAccessible::Table;
+}
 
 cuiGridAccessible::~cuiGridAccessible() {
     for (const auto& [index, id] : m_cells)

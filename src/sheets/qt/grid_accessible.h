@@ -6,16 +6,19 @@
 
 class cuiQtGrid;
 
-// What a screen reader learns of a grid: a table whose cells say their display text, with the
-// captions of their column's fixed rows and their row's fixed columns as headers, and the current
-// cell as the focus. The grid draws every cell itself, so without this a reader finds nothing in
-// it. Installed for every cuiQtGrid by InstallGridAccessibility.
+// What a screen reader learns of a grid: a table (or a list) whose cells say their display text,
+// with the captions of their column's fixed rows and their row's fixed columns as headers, and the
+// current cell as the focus; cells scrolled out of the grid's window are offscreen, and a bit of
+// the bit-field dialog is a check box. The grid draws every cell itself, so without this a reader
+// finds nothing in it. Installed for every cuiQtGrid by InstallGridAccessibility.
 class cuiGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit cuiGridAccessible(cuiQtGrid* grid);
     ~cuiGridAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // A table, or a list for a grid that is one (a selection list's).
+    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -175,6 +175,10 @@ int32_t cuiQtGrid::ClientWidth() const {
     return ClientSize().width();
 }
 
+int32_t cuiQtGrid::ClientHeight() const {
+    return ClientSize().height();
+}
+
 QSize cuiQtGrid::ClientSize() const {
     // Worked out from the grid's own size rather than read from the viewport, which a hidden
     // grid lays out only once shown: a page is built before it is shown, and its column widths
@@ -463,11 +467,19 @@ void cuiQtGrid::StopTimedScroll() {
 }
 
 void cuiQtGrid::focusInEvent(QFocusEvent* event) {
-    // Coming back from the grid's own editor is no new focus.
-    const bool fromEditor = m_focusFromEditor;
+    // Coming back from the grid's own editor, or from a popup menu (whose leaving kept the grid
+    // in charge), is no new focus: the popup menu is still the one in place, and building it
+    // again would delete it inside its own closing.
+    const bool fromEditor = m_focusFromEditor || event->reason() == Qt::PopupFocusReason;
     m_focusFromEditor = false;
     if (!fromEditor && m_handlers.focusEnter) m_handlers.focusEnter();
     QAbstractScrollArea::focusInEvent(event);
+    // A screen reader coming to the grid (a list just opened, a page after its list closed)
+    // speaks the current cell, as it does after a move: after the grid's own focus, which the
+    // desktop announces once this event is over.
+    if (!fromEditor)
+        QMetaObject::invokeMethod(
+            this, [this] { AnnounceCurrentCell(); }, Qt::QueuedConnection);
 }
 
 void cuiQtGrid::focusOutEvent(QFocusEvent* event) {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "sheets/layout_grid.h"
 
@@ -37,6 +38,8 @@ struct clsGridHandlers {
     std::function<void(const QPoint& global)> contextMenu;
     // What a cell shows, for screen readers.
     std::function<std::string(int32_t column, int32_t row)> cellText;
+    // Whether a cell that is a check box to a screen reader is checked; none for other cells.
+    std::function<std::optional<bool>(int32_t column, int32_t row)> cellChecked;
     // The in-place editor's keys that end or move an edit, and leaving it.
     std::function<void(int32_t key)> editorKey;
     std::function<void()> editorLeft;
@@ -78,6 +81,12 @@ public:
     int32_t TopRow() const override { return m_layout.TopRow(); }
     void SetTopLeft(int32_t column, int32_t row) override;
     int32_t ClientWidth() const override;
+    int32_t ClientHeight() const override;
+    // A screen reader sees the grid as a list of entries (a selection list) rather than a table.
+    void SetListRole(bool on) { m_listRole = on; }
+    bool IsListRole() const { return m_listRole; }
+    // The room the cells have when no scroll bar is shown.
+    QSize RoomWithoutScrollBars() const { return maximumViewportSize(); }
     bool ScrollBarsShown() const override;
 
     clsCellRect CellRect(int32_t column, int32_t row) const override;
@@ -152,4 +161,5 @@ private:
     int32_t m_sizingStartX = 0;
     int32_t m_sizingStartWidth = 0;
     uint32_t m_background = 0xFFFFFF;
+    bool m_listRole = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include "support/test_paths.h"
 
 // The Qt desktop with its boxes and file dialogs answered from a script, as ScriptedHost does,
-// and the user's folders in a temporary folder. Everything else (the window's place, the work
-// area, the cursor) is the real Qt host's.
+// and the user's folders in a temporary folder, and a work area of the test's choosing. Everything
+// else (the window's place, the cursor) is the real Qt host's.
 class ScriptedQtHost : public cuiQtHost {
 public:
     struct Message {
@@ -26,7 +27,9 @@ public:
     std::vector<datFileDialog> openDialogs;
     std::vector<datFileDialog> saveDialogs;
     TempFolder documents;
+    std::optional<cmcRect> workArea;  // none: the screen's
 
+    cmcRect WorkArea() override { return workArea ? *workArea : cuiQtHost::WorkArea(); }
     cmcMessageAnswer ShowMessage(const std::string& caption, const std::string& text,
                                  cmcMessageIcon icon, cmcMessageButtons buttons) override {
         messages.push_back({caption, text, icon, buttons});
