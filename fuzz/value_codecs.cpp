@@ -1,23 +1,15 @@
 // Feeds arbitrary typed texts to every codec that reads what the user types: none may crash, and
 // every value a codec accepts must be one the radio can hold.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_require.h"
 #include "model/frequency_codec.h"
 #include "model/id_codec.h"
 #include "model/number_codec.h"
 #include "model/position_codec.h"
 #include "model/timer_codec.h"
 #include "model/utc_offset_codec.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -106,11 +106,10 @@ bool IsIdentity(const std::string& text) {
 }  // namespace
 
 std::string BackupIdentity(const cmcEeprom& image) {
-    uint8_t id[kIdBytes];
-    image.ReadBlock(kSelfIdAddress, id, kIdBytes);
-    if (!IsIdEmpty(id)) return IdText(id, kSelfIdDigits);
-    image.ReadBlock(kAtisIdAddress, id, kIdBytes);
-    if (!IsIdEmpty(id)) return kAtisPrefix + IdText(id, kAtisIdDigits);
+    const std::string self = IdTextAt(image, kSelfIdAddress, kSelfIdDigits);
+    if (!self.empty()) return self;
+    const std::string atis = IdTextAt(image, kAtisIdAddress, kAtisIdDigits);
+    if (!atis.empty()) return kAtisPrefix + atis;
     return kNoIdentity;
 }
 

@@ -113,6 +113,15 @@ void indMain::RunCommand(clsHostCommand command, int32_t argument, const std::st
         case clsHostCommand::CloneInformation:
             ShowCloneInfo();
             break;
+        case clsHostCommand::ImportAddressBook:
+            ImportAddressBookFile();
+            break;
+        case clsHostCommand::ExportAddressBook:
+            ExportAddressBookFile();
+            break;
+        case clsHostCommand::CheckIdentities:
+            ShowIdentityCheck();
+            break;
         default:
             cuiMain::RunCommand(command, argument, text);
             break;
@@ -162,6 +171,7 @@ void indMain::OnReadData(dst_CDrv_Result& result, const CloneDone& done) {
         SyncModelToImage(m_working);
         MarkModified();
         SetDocumentPath("");
+        DocumentReplaced();
         CloseSheet();
         m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
         // The image is the document now, so the warning only asks to save it.
@@ -178,8 +188,15 @@ void indMain::CloneWrite(CloneDone done) {
         return;
     }
     if (m_cloneMan.IsBusy() || !MayWriteRadio()) return;
-    if (Message(GetMultiLineText(m_gtex, kConfirmWriteKey), cmcMessageIcon::Warning,
-                cmcMessageButtons::OkCancel) != cmcMessageAnswer::Ok) {
+    // The review shows what the radio holds; without it, its newest backup is the best guess.
+    std::string confirmation;
+    if (m_environ.Settings().reviewBeforeWrite == 0) {
+        for (const std::string& warning : BackupIdentityWarnings())
+            confirmation += warning + "\n\n";
+    }
+    confirmation += GetMultiLineText(m_gtex, kConfirmWriteKey);
+    if (Message(confirmation, cmcMessageIcon::Warning, cmcMessageButtons::OkCancel) !=
+        cmcMessageAnswer::Ok) {
         return;
     }
     m_cloneMan.SetModel(m_modelCode, 0);
@@ -216,6 +233,7 @@ void indMain::OnReviewRead(dst_CDrv_Result& result, const CloneDone& done) {
     review.documentModelType = m_working.GetByte(kModelTypeAddress);
     review.radioIdentity = BackupIdentity(result.image);
     review.documentIdentity = BackupIdentity(m_working);
+    review.identityChanges = OwnIdentityChanges(result.image, after, HasAtis());
     if (!ConfirmWriteReview(review)) return Finish(done, CloneResult::kCancelled);
     if (m_cloneMan.IsBusy()) return;
     BackUpAndWrite(done);
@@ -238,6 +256,8 @@ void indMain::BackUpAndWrite(const CloneDone& done) {
 
 void indMain::OnWritten(dst_CDrv_Result& result, const CloneDone& done) {
     if (result.code != CloneResult::kOk) return Finish(done, result.code);
+    // The radio holds the document's identities now.
+    DocumentReplaced();
     if (m_environ.Settings().verifyAfterWrite == 0 || m_cloneMan.IsBusy()) {
         ReportWriteSucceeded("");
         return Finish(done, CloneResult::kOk);
@@ -305,8 +325,7 @@ datBackupPolicy indMain::BackupPolicy() {
 bool indMain::ConfirmWriteReview(const datWriteReview& review) {
     if (m_frame) return m_frame->ShowChangeList(ReviewChangeList(m_gtex, review));
     return Message(ComposeWriteReview(m_gtex, review),
-                   review.IsOtherModel() || review.IsOtherRadio() ? cmcMessageIcon::Warning
-                                                                  : cmcMessageIcon::Information,
+                   review.HasWarnings() ? cmcMessageIcon::Warning : cmcMessageIcon::Information,
                    cmcMessageButtons::OkCancel) == cmcMessageAnswer::Ok;
 }
 

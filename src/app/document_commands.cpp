@@ -78,17 +78,22 @@ bool cuiMain::NewDocument() {
     m_working.Assign(m_template);
     MarkSaved();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
 }
 
-datFileDialog cuiMain::CloneFileDialog() const {
+datFileDialog cuiMain::FileDialog(const std::string& key) const {
     datFileDialog dialog;
-    dialog.defaultExtension = m_gtex.GetLine(kFileDialogKey, 0);
-    dialog.filter = m_gtex.GetLine(kFileDialogKey, 1);
+    dialog.defaultExtension = m_gtex.GetLine(key, 0);
+    dialog.filter = m_gtex.GetLine(key, 1);
     dialog.initialFolder = m_workingDirectory;
     return dialog;
+}
+
+datFileDialog cuiMain::CloneFileDialog() const {
+    return FileDialog(kFileDialogKey);
 }
 
 bool cuiMain::OpenDocument() {
@@ -135,6 +140,7 @@ bool cuiMain::OpenPath(const std::string& path) {
     m_working.Assign(loaded);
     SyncModelToImage(m_working);
     MarkSaved();
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;
@@ -165,6 +171,7 @@ bool cuiMain::OpenAsUntitled(const std::string& path) {
     SyncModelToImage(m_working);
     MarkModified();
     SetDocumentPath("");
+    DocumentReplaced();
     CloseSheet();
     m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
     return true;

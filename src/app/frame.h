@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,12 @@ public:
     // window: the changes page by page in a list. Answers whether the user chose the list's
     // accept button (the review's Write).
     virtual bool ShowChangeList(const datChangeList& list) = 0;
+    // A change list with alternatives to choose between (list.choices): choosing another asks
+    // rechoose for the list that goes with it. Answers the alternative chosen when the user
+    // accepted, else -1.
+    virtual int32_t ShowChoiceList(
+        const datChangeList& list,
+        const std::function<datChangeList(int32_t choice)>& rechoose) = 0;
     // Printing, help, the toolbar's visibility, the port dialog, the backups and closing the
     // window.
     virtual void RunWindowCommand(clsHostCommand command, int32_t argument,

@@ -161,6 +161,7 @@ void cuiMain::ChangeModel(int32_t modelType, bool ask) {
         m_working.Assign(m_template);
         MarkSaved();
         SetDocumentPath("");
+        DocumentReplaced();
     }
     BuildTree();
 }
@@ -176,6 +177,7 @@ void cuiMain::OpenSheet(const std::string& name) {
     if (!m_sheet) return;
     m_sheetName = name;
     m_sheet->Show();
+    SheetOpened();
     if (m_gridHadFocus) {
         if (m_sheet->IsGridEnabled()) {
             m_sheet->FocusGrid();

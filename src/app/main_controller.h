@@ -86,6 +86,11 @@ public:
     virtual bool MayWriteRadio();
     // A character typed in the About box.
     virtual void OnAboutKey(char c);
+    // The working image became another document: new, opened, read from a radio, or the
+    // template of another model type.
+    virtual void DocumentReplaced() {}
+    // A page was opened and shown; its grid cursor stands on its first cell.
+    virtual void SheetOpened() {}
 
     // The model type: the settings value, 0-15 once Setup ran.
     int32_t ModelType() const;
@@ -211,6 +216,9 @@ protected:
     void SetModelCodes(int32_t modelCode, int32_t subCode);
     // Follows the folder of a file just opened or saved.
     void AdoptDocument(const std::string& path);
+    // A file dialog in the working directory with the default extension and the filter of lines
+    // 0 and 1 of the overlay section key.
+    datFileDialog FileDialog(const std::string& key) const;
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
 

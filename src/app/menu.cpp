@@ -7,8 +7,8 @@
 #include "model/cell_call.h"
 #include "model/cell_request.h"
 #include "model/menu_switches.h"
+#include "overlay/bound_cell.h"
 #include "overlay/cell_capsule.h"
-#include "overlay/cell_registry.h"
 #include "overlay/gtex.h"
 
 namespace {
@@ -34,13 +34,7 @@ std::unique_ptr<cmcCellObj> QueryActiveCell(cmcEvMan& events) {
     std::memcpy(binding, answer->Data().data(), sizeof binding);
     // The cell travels as its category, label and index; a description of those alone makes it
     // again.
-    const std::string description = "{(%" + std::string(CategoryName(binding[0])) + "." +
-                                    std::string(LabelName(binding[1])) + "[" +
-                                    std::to_string(binding[2]) + "])}";
-    auto cell = std::make_unique<cmcCellObj>();
-    clsSheetVariables variables{};
-    cell->ParseCell(description, &variables, nullptr);
-    return cell;
+    return std::make_unique<cmcCellObj>(BoundCell(binding[0], binding[1], binding[2]));
 }
 
 void ActivateCell(cmcCellObj& cell, cmcCellObj* activeCell) {

@@ -192,6 +192,9 @@ void indMain::HandleEvent(const cmcEvent& event) {
         case cmcEvCode::ChannelNumbering:
             RenumberChannels(event.first != 0);
             break;
+        case cmcEvCode::CurrentCellChanged:
+            TellCurrentIdentity(true);
+            break;
         default:
             break;
     }

@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "app/backups.h"
+#include "app/identity_check.h"
 #include "app/image_diff.h"
 #include "app/main_controller.h"
 #include "app/write_safety.h"
+#include "identity/address_book.h"
+#include "identity/address_book_import.h"
+#include "identity/mid_table.h"
+#include "sheets/sheet_services.h"
 
 class cmcBackupPlace;
 
 // The main controller of this radio model: the KT-V818X's model codes, its image checks and
 // normalisation, the model type an image carries, maker mode and convert mode, the tree's channel
 // groups, and the clone commands.
-class indMain : public cuiMain {
+class indMain : public cuiMain, public cuiCellNotes {
 public:
     static constexpr const char* kModelName = "KTV818X";
 
@@ -36,6 +41,11 @@ public:
     bool MayWriteRadio() override;
     // Typing the access word enters maker mode.
     void OnAboutKey(char c) override;
+    // The document's radio is known by the identities the new document holds.
+    void DocumentReplaced() override;
+    // Both also tell the identity of the current cell.
+    void SheetOpened() override;
+    void RefreshAfterEdit() override;
 
     // Adds the clone commands.
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override;
@@ -72,6 +82,26 @@ public:
     // without a window in a message box.
     virtual bool ConfirmWriteReview(const datWriteReview& review);
 
+    // The marine identities (identity_commands.cpp).
+    // The table of MIDs and their countries, read from the program's folder on first use; empty
+    // when its file cannot be read (then nothing is said about countries).
+    const cmcMidTable& MidTable();
+    // The identity check of the working image.
+    datIdentityReport CheckWorkingIdentities();
+    // Clone > Check Identities: the check's list in the window.
+    void ShowIdentityCheck();
+    // File > Import Address Book: a CSV or vCard file into the DSC individual IDs, after a look
+    // at what each of its lines will do in the mode the user chooses.
+    void ImportAddressBookFile();
+    // Imports the book as one change of the document; the verdict of each line.
+    datBookImport ApplyAddressBook(const std::vector<datBookEntry>& entries, clsBookMode mode);
+    // What importing the book would do, leaving the document as it is.
+    datBookImport PreviewAddressBook(const std::vector<datBookEntry>& entries, clsBookMode mode);
+    // File > Export Address Book: the DSC individual IDs into a CSV or vCard file.
+    void ExportAddressBookFile();
+    // cuiCellNotes: an ID cell's identity, "211234560: ship station, Germany".
+    std::string CellNote(int32_t category, int32_t label, int32_t index) override;
+
     // Asks the maker caution; on OK maker mode stays on until the program ends.
     void EnterMakerMode();
     void EnterConvertMode();
@@ -101,6 +131,14 @@ private:
     void BackUpReceived(const cmcEeprom& image);
     // The radio's model type must fit the program's; else the model error is shown (code 13).
     bool RadioFitsModel(dst_CDrv_Result& result);
+    // Whether the document's model type has ATIS.
+    bool HasAtis() { return ModelHasAtis(ModelType()); }
+    // The write confirmation's warnings when the write changes the radio's own identities, as
+    // the newest backup of the document's radio shows them; none when no backup shows them.
+    std::vector<std::string> BackupIdentityWarnings();
+    // The status bar tells the identity of the current cell, and stops telling it when the cell
+    // has none. Unless the cell changed, a message that something else left stays.
+    void TellCurrentIdentity(bool cellChanged);
 
     const cmcBackupPlace* m_backupPlace;
     bool m_automaticBackups = true;
@@ -113,6 +151,11 @@ private:
     cmcEeprom m_writtenImage;
     std::string m_modeText;
     std::string m_typedKeys;  // the last characters typed in the About box, lower-cased
+    std::unique_ptr<cmcMidTable> m_mids;
+    // The radio the document belongs to, by the identity backups are named by: the one it was
+    // read from or last written to, or whose file was opened.
+    std::string m_documentRadio;
+    std::string m_identityStatus;  // the status bar's text about the current cell's identity
 };
 
 // The maker tools' access word, typed in the About box.

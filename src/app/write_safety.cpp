@@ -47,6 +47,8 @@ std::vector<std::string> ReviewWarnings(cmcGTex& gtex, const datWriteReview& rev
                              {{"{radio}", IdentityText(gtex, review.radioIdentity)},
                               {"{document}", IdentityText(gtex, review.documentIdentity)}}));
     }
+    for (std::string& warning : OwnIdentityWarnings(gtex, review.identityChanges, ""))
+        warnings.push_back(std::move(warning));
     return warnings;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/image_diff.h"
+#include "app/own_identity_change.h"
 #include "platform/host.h"
 
 class cmcGTex;
@@ -19,8 +20,13 @@ struct datWriteReview {
     int32_t documentModelType = 0;
     std::string radioIdentity;
     std::string documentIdentity;
+    // The radio's own MMSI or ATIS identity that the write changes.
+    std::vector<datOwnIdentityChange> identityChanges;
     bool IsOtherModel() const { return radioModelType != documentModelType; }
     bool IsOtherRadio() const { return radioIdentity != documentIdentity; }
+    bool HasWarnings() const {
+        return IsOtherModel() || IsOtherRadio() || !identityChanges.empty();
+    }
 };
 
 // The review as one text: the warnings first, then every change, then the question.
@@ -29,8 +35,8 @@ std::string ComposeWriteReview(cmcGTex& gtex, const datWriteReview& review);
 // after: what the radio holds).
 std::string ComposeVerifyDifferences(cmcGTex& gtex, const datImageDifferences& differences);
 
-// The warnings of a review, one line each: another model type, another radio. Empty when the
-// radio is the document's own.
+// The warnings of a review, one paragraph each: another model type, another radio, a change of
+// the radio's own identities. Empty when the radio is the document's own and keeps its identities.
 std::vector<std::string> ReviewWarnings(cmcGTex& gtex, const datWriteReview& review);
 
 // One changed cell as a window lists it under its page.
@@ -61,6 +67,10 @@ struct datChangeList {
     bool acceptByDefault = true;
     cmcMessageIcon icon = cmcMessageIcon::Information;
     std::string countText;  // "12 changes"
+    // Alternatives the user chooses between before accepting (an import's modes), shown as radio
+    // buttons above the list; none: nothing to choose. choice is the one chosen.
+    std::vector<std::string> choices;
+    int32_t choice = 0;
     size_t ChangeCount() const;
 };
 

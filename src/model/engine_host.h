@@ -29,12 +29,15 @@ enum class clsHostCommand : int32_t {
     CloneInformation,
     ChangeModel,  // argument: model type; asks first
     HelpContents,
-    ContextHelp,      // argument: the cell's label
-    OpenSheet,        // text: sheet name
-    ShowBackups,      // the list of automatic backups
-    SimulatedRadio,   // the dialog that starts a simulated radio for this run
-    CheckConnection,  // the connection check of the port, in a dialog
-    FitWindow,        // the main window takes the size that shows the page in view whole
+    ContextHelp,        // argument: the cell's label
+    OpenSheet,          // text: sheet name
+    ShowBackups,        // the list of automatic backups
+    SimulatedRadio,     // the dialog that starts a simulated radio for this run
+    CheckConnection,    // the connection check of the port, in a dialog
+    FitWindow,          // the main window takes the size that shows the page in view whole
+    ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
+    ExportAddressBook,
+    CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

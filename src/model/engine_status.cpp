@@ -15,8 +15,11 @@ void ClearStatus(cmcEngineHost& host) {
 }
 
 void ShowStatus(cmcEngineHost& host, const std::string& key) {
-    host.Events().SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour,
-                           host.Text(key));
+    ShowStatusText(host, host.Text(key));
+}
+
+void ShowStatusText(cmcEngineHost& host, const std::string& text) {
+    host.Events().SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour, text);
 }
 
 void ShowStatusLater(cmcEngineHost& host, const std::string& key) {

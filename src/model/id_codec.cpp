@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/eeprom.h"
+
 namespace {
 
 constexpr uint8_t kLargestIdByte = 99;
@@ -44,6 +46,12 @@ std::string IdText(const uint8_t* id, int32_t digitCount) {
     for (int32_t i = 0; i < digitCount; ++i)
         text += static_cast<char>('0' + IdDigit(id, i));
     return text;
+}
+
+std::string IdTextAt(const cmcEeprom& image, int32_t address, int32_t digitCount) {
+    uint8_t id[kIdBytes];
+    image.ReadBlock(address, id, kIdBytes);
+    return IdText(id, digitCount);
 }
 
 uint8_t IdCheckByte(const uint8_t* id) {

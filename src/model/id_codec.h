@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class cmcEeprom;
+
 // DSC and ATIS identities: five bytes, each holding two decimal digits as its value 0-99 (first
 // digit x 10 + second). A 9-digit MMSI leaves the tenth digit 0. Any byte above 99 means "no
 // identity"; the program writes an empty identity as 0xFF x 5.
@@ -18,6 +20,10 @@ void WriteIdDigits(uint8_t* id, const std::string& input, int32_t digitCount);
 
 // The digitCount digits of a stored identity; empty text for an empty identity.
 std::string IdText(const uint8_t* id, int32_t digitCount);
+
+// The digitCount digits of the identity whose five bytes lie at address of image; empty text for
+// an empty identity.
+std::string IdTextAt(const cmcEeprom& image, int32_t address, int32_t digitCount);
 
 // Digit i of the identity (0-9).
 int32_t IdDigit(const uint8_t* id, int32_t position);

@@ -155,6 +155,9 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_Port_CheckConnection, Command<clsHostCommand::CheckConnection>},
     {CL_Menu_Port_WireLog, Switch<&datSettings::wireLog>},
     {CL_Menu_View_FitWindow, Command<clsHostCommand::FitWindow>},
+    {CL_Menu_File_ImportAddressBook, Command<clsHostCommand::ImportAddressBook>},
+    {CL_Menu_File_ExportAddressBook, Command<clsHostCommand::ExportAddressBook>},
+    {CL_Menu_Clone_CheckIdentities, Command<clsHostCommand::CheckIdentities>},
 };
 
 }  // namespace

@@ -364,7 +364,10 @@
     X(CL_Help_SimulatedRadio)                    \
     X(CL_Menu_Port_CheckConnection)              \
     X(CL_Menu_Port_WireLog)                      \
-    X(CL_Menu_View_FitWindow)
+    X(CL_Menu_View_FitWindow)                    \
+    X(CL_Menu_File_ImportAddressBook)            \
+    X(CL_Menu_File_ExportAddressBook)            \
+    X(CL_Menu_Clone_CheckIdentities)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

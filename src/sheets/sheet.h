@@ -104,6 +104,8 @@ public:
     cmcCellObj& Cell(int32_t col, int32_t row) { return Slot(col, row).cell; }
     // The engine's display text of a cell with a label, else its caption.
     std::string CellText(int32_t col, int32_t row);
+    // What the program tells about the cell beyond its text (its tooltip); "" for nothing.
+    std::string CellNote(int32_t col, int32_t row);
 
     // Engine request on a cell: a key or command code, its argument and, for a committed edit,
     // the typed text. Returns the engine's answer (0 when a selection list committed instead).

@@ -421,6 +421,13 @@ void cuiSheet::ChooseCurrentCell() {
     m_anchorRow = row;
 }
 
+std::string cuiSheet::CellNote(int32_t col, int32_t row) {
+    if (m_services.cellNotes == nullptr) return {};
+    const cmcCellObj& cell = Cell(col, row);
+    if (cell.GetLabel() == CL_None) return {};
+    return m_services.cellNotes->CellNote(cell.GetCategory(), cell.GetLabel(), cell.GetIndex());
+}
+
 std::string cuiSheet::CellText(int32_t col, int32_t row) {
     cmcCellObj& cell = Cell(col, row);
     if (cell.GetLabel() == CL_None) return cell.GetCaption();

@@ -28,6 +28,14 @@ public:
     virtual void HideHost() = 0;
 };
 
+// What the program tells about a cell beyond its text, such as what kind of station and which
+// country an ID cell's identity is: its tooltip. "" for a cell with nothing to tell.
+class cuiCellNotes {
+public:
+    virtual ~cuiCellNotes() = default;
+    virtual std::string CellNote(int32_t category, int32_t label, int32_t index) = 0;
+};
+
 // What a sheet reaches outside itself. Every pointer may be absent: a sheet built for printing
 // or for listing texts then sends no events, stores no widths and builds no menus.
 struct clsSheetServices {
@@ -37,4 +45,5 @@ struct clsSheetServices {
     cmcTimerService* timers = nullptr;  // the pause before a repeated request; none: at once
     cuiPopupMenuBuilder* popupMenus = nullptr;
     cuiSheetHost* host = nullptr;
+    cuiCellNotes* cellNotes = nullptr;  // none: no cell has a note
 };

@@ -125,11 +125,20 @@ public:
         changeLists.push_back(list);
         return acceptChangeList;
     }
+    // Takes choiceToTake (when it is not the first), then answers it, or -1 unless
+    // acceptChangeList.
+    int32_t ShowChoiceList(const datChangeList& list,
+                           const std::function<datChangeList(int32_t)>& rechoose) override {
+        changeLists.push_back(list);
+        if (choiceToTake != list.choice) changeLists.push_back(rechoose(choiceToTake));
+        return acceptChangeList ? choiceToTake : -1;
+    }
     void RunWindowCommand(clsHostCommand command, int32_t, const std::string&) override {
         windowCommands.push_back(command);
     }
 
     std::vector<datChangeList> changeLists;
     bool acceptChangeList = false;
+    int32_t choiceToTake = 0;
     std::vector<clsHostCommand> windowCommands;
 };

@@ -23,7 +23,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"base"},
     {"overlay"},
     {"model"},
-    {"sheets", "clone"},
+    {"sheets", "clone", "identity"},
     {"print", "help", "dialogs"},
     {"app"},
     {"qt"},

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "overlay/gtex.h"
@@ -87,6 +89,48 @@ TEST_F(ChangeListDialogTest, AReviewWithoutChangesSaysSoAndStillOffersTheWrite) 
     EXPECT_FALSE(dialog.isSizeGripEnabled());
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.focusWidget(), dialog.RejectButton());
+    dialog.AcceptButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ChangeListDialogTest, ChoosingAnotherAlternativeShowsItsListAndIsAnswered) {
+    const auto list = [](int32_t choice) {
+        datChangeList made;
+        made.caption = "Import";
+        made.headline = "What happens";
+        made.columns = {"Line", "Name", "MMSI", "Details"};
+        made.choices = {"&Add", "&Replace"};
+        made.choice = choice;
+        made.countText = choice == 0 ? "1 added" : "2 added";
+        made.groups.push_back({"added", {{"2", "ALPHA", "211234560", "row 1"}}});
+        if (choice == 1) made.groups[0].rows.push_back({"3", "BRAVO", "211234561", "row 2"});
+        made.acceptButton = "&Import";
+        made.rejectButton = "Cancel";
+        return made;
+    };
+    std::vector<int32_t> asked;
+    cuiQtChangeListDialog dialog(list(0), QApplication::font(), nullptr, kWorkArea,
+                                 [&](int32_t choice) {
+                                     asked.push_back(choice);
+                                     return list(choice);
+                                 });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_EQ(dialog.ChoiceButtons().size(), 2);
+    EXPECT_TRUE(dialog.ChoiceButtons()[0]->isChecked());
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->childCount(), 1);
+    // By the keyboard: from the list back to the alternatives, and Space on one.
+    EXPECT_EQ(dialog.focusWidget(), dialog.List());
+    QTest::keyClick(dialog.List(), Qt::Key_Backtab);
+    ASSERT_EQ(dialog.focusWidget(), dialog.ChoiceButtons()[1]);
+    QTest::keyClick(dialog.ChoiceButtons()[1], Qt::Key_Space);
+    EXPECT_TRUE(dialog.ChoiceButtons()[1]->isChecked());
+    EXPECT_EQ(asked, std::vector<int32_t>{1});
+    EXPECT_EQ(dialog.Choice(), 1);
+    EXPECT_EQ(dialog.CountLabel()->text().toStdString(), "2 added");
+    ASSERT_EQ(dialog.List()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->child(1)->text(1).toStdString(), "BRAVO");
     dialog.AcceptButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

@@ -25,6 +25,7 @@
 #include <set>
 
 #include "app/environ.h"
+#include "app/image_identity.h"
 #include "app/program.h"
 #include "app/qt/about_box.h"
 #include "app/qt/page_tree.h"
@@ -39,6 +40,7 @@
 #include "help/qt/help_popup.h"
 #include "help/qt/help_windows.h"
 #include "model/eeprom.h"
+#include "model/id_codec.h"
 #include "overlay/gtex.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_text.h"
@@ -110,6 +112,30 @@ TEST_F(MainWindowTest, TheFrameComesFromTheOverlayAndTheFirstPageOpens) {
     EXPECT_EQ(Window().StatusBar().Panels().Panels().size(), 2u);
     WaitForPage("GI_Sheet_ComCom");
     EXPECT_GE(Window().minimumWidth(), kMainWindowMinWidth);
+}
+
+TEST_F(MainWindowTest, TheStatusBarTellsTheIdentityOfTheCurrentIdCell) {
+    // The radio's own MMSI on the DSC settings page.
+    uint8_t id[kIdBytes];
+    WriteIdDigits(id, "211234560", 9);
+    Main().WorkingImage().WriteBlock(kSelfIdAddress, id, kIdBytes);
+    WaitForPage("GI_Sheet_ComCom");
+    Main().OpenSheet("GI_Sheet_DscSet");
+    ASSERT_NE(Main().CurrentSheet(), nullptr);
+    Main().CurrentSheet()->MoveCursorTo({CT_Null, CL_ComDsc_SelfId, 0});
+    const std::string note = Main().CellNote(CT_Null, CL_ComDsc_SelfId, 0);
+    ASSERT_FALSE(note.empty());
+    EXPECT_TRUE(RunEventsUntil([&] { return Main().MessageText() == note; }))
+        << Main().MessageText();
+    // A screen reader finds it as the status bar's name.
+    EXPECT_EQ(ToCoreText(Window().StatusBar().accessibleName()), note);
+    // The identity and address book commands are in the menus.
+    for (const std::vector<QString>& path :
+         std::vector<std::vector<QString>>{{"&File", "&Import Address Book..."},
+                                           {"&File", "&Export Address Book..."},
+                                           {"&Clone", "&Check Identities..."}}) {
+        EXPECT_NE(Action(path), nullptr) << path.back().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, ClickingANodeOpensItsPageAndClickingItAgainKeepsIt) {

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/environ.h"
 #include "app/main_controller.h"
+#include "model/channel_record.h"
 #include "model/eeprom.h"
+#include "model/id_codec.h"
 #include "overlay/cell_ids.h"
 #include "sheets/qt/grid_editor.h"
 #include "sheets/qt/qt_grid.h"
@@ -432,6 +435,37 @@ TEST_F(SheetPageTest, AScreenReaderFindsATableWhoseCellsSayWhatTheyShow) {
     EXPECT_EQ(grid->indexOfChild(focus), IntChRow(6) * 7 + kIntChComment);
     QTest::keyClick(&page.Grid(), Qt::Key_Down);
     EXPECT_EQ(grid->focusChild()->tableCellInterface()->rowIndex(), IntChRow(7));
+}
+
+TEST_F(SheetPageTest, AnIdCellsTooltipAndDescriptionTellItsKindAndCountry) {
+    datCh record(&rig.rig.Main().WorkingImage());
+    record.LoadRecord(clsRecordGroup::DscIndId, 0);
+    WriteIdDigits(record.id, "211234560", 9);
+    record.recordFlags |= datCh::kInUse;
+    record.StoreRecord();
+    cuiSheetPage& page = rig.Open("GI_Sheet_DscIndId");
+    const std::string note = rig.rig.Main().CellNote(CT_DscIndId, CL_DscIndId_Id, 0);
+    ASSERT_FALSE(note.empty());
+    // Row 1 is the first ID (row 0 the captions); column 1 the MMSI, column 3 the name.
+    for (const int column : {1, 3}) {
+        const QPoint at = Centre(page.Grid().CellRect(column, 1));
+        QHelpEvent help(QEvent::ToolTip, at, page.Grid().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(page.Grid().viewport(), &help);
+        if (column == 1) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text().toStdString(), note);
+        } else {
+            // A cell with nothing to tell leaves the event to the window: no tooltip.
+            EXPECT_FALSE(help.isAccepted());
+        }
+    }
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&page.Grid());
+    ASSERT_NE(grid, nullptr);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->cellAt(1, 1)
+                    ->text(QAccessible::Description)
+                    .endsWith(QString::fromLatin1(note.c_str())));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/clone_file.h"
 #include "model/id_codec.h"
 #include "overlay/gtex.h"
+#include "overlay/placeholders.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/posix_serial.h"
@@ -51,14 +52,15 @@ protected:
     indMain& Main() { return m_rig.Main(); }
     ScriptedHost& Host() { return m_rig.host; }
 
-    // The radio holds the template of modelType with a few bytes of its own, in a file whose
-    // header carries the radio's model words.
+    // The radio holds the template of modelType with a few bytes of its own (and its own MMSI
+    // when selfId is given), in a file whose header carries the radio's model words.
     void StartRadio(int32_t modelType, std::vector<std::string> arguments = {},
-                    int32_t modelWord2 = kSubCode) {
+                    int32_t modelWord2 = kSubCode, const std::string& selfId = "") {
         cmcEeprom image;
         image.Assign(Main().TemplateImage());
         image.SetByte(kModelTypeAddress, static_cast<uint8_t>(modelType));
         image.SetByte(kMarkAddress, 'Q');
+        if (!selfId.empty()) SetSelfId(image, selfId);
         image.SetByte(kFactoryAddress, static_cast<uint8_t>(image.GetByte(kFactoryAddress) ^ 0x5A));
         cmcClnFile file;
         file.SetImage(image);
@@ -112,6 +114,13 @@ protected:
             << m_sim->Log();
         EXPECT_TRUE(cancelled);
         return code;
+    }
+
+    static void SetSelfId(cmcEeprom& image, const std::string& digits) {
+        uint8_t id[kIdBytes];
+        WriteIdDigits(id, digits, kSelfIdDigits);
+        image.WriteBlock(kSelfIdAddress, id, kIdBytes);
+        image.SetByte(kSelfIdAddress + kIdBytes, IdCheckByte(id));
     }
 
     std::vector<datBackupEntry> BackupList() { return Main().Backups().List(); }
@@ -432,6 +441,44 @@ TEST_F(CloneCommandsOverPty, TheReviewShowsTheChangesAndItsCancelWritesNothing) 
     EXPECT_NE(Host().messages[2].text.find(m_rig.Line("GI_Mess_Verify_Succeeded")),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_writtenFile));
+}
+
+TEST_F(CloneCommandsOverPty, AWriteThatChangesTheRadiosOwnMmsiWarnsFirst) {
+    const std::string changed =
+        FillPlaceholders(m_rig.Line("GI_Mess_Identity_Change", 0),
+                         {{"{before}", "211234560"}, {"{after}", "211234561"}});
+    StartRadio(0, {"--model-type", "0", "--flags", "2"}, kSubCode, "211234560");
+    // Without the review, the newest backup of the document's radio tells what it holds: the
+    // read that made the document.
+    ASSERT_EQ(Run(&indMain::CloneRead), CloneResult::kOk);
+    SetSelfId(Main().WorkingImage(), "211234561");
+    Host().answers = {cmcMessageAnswer::Cancel};
+    Main().CloneWrite();
+    ASSERT_EQ(Host().messages.size(), 1u);
+    const std::string& confirmation = Host().messages[0].text;
+    EXPECT_EQ(confirmation.rfind(changed + "\n\n", 0), 0u) << confirmation;
+    EXPECT_NE(confirmation.find(BackupTimeText(BackupList()[0].seconds)), std::string::npos)
+        << confirmation;
+    EXPECT_NE(confirmation.find(m_rig.MultiLine("GI_Mess_Confirm_CloneWrite")), std::string::npos);
+
+    // With the review, the radio's own memory tells it; Cancel writes nothing.
+    m_rig.Environ().Settings().reviewBeforeWrite = 1;
+    Host().messages.clear();
+    Host().answers = {cmcMessageAnswer::Ok, cmcMessageAnswer::Cancel};
+    EXPECT_EQ(Run(&indMain::CloneWrite), CloneResult::kCancelled);
+    ASSERT_EQ(Host().messages.size(), 2u);
+    EXPECT_EQ(Host().messages[0].text, m_rig.MultiLine("GI_Mess_Confirm_CloneWrite"));
+    EXPECT_NE(Host().messages[1].text.find(changed), std::string::npos) << Host().messages[1].text;
+    EXPECT_EQ(Host().messages[1].icon, cmcMessageIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(m_writtenFile));
+
+    // The same MMSI: no warning either way.
+    SetSelfId(Main().WorkingImage(), "211234560");
+    Host().messages.clear();
+    Host().answers = {cmcMessageAnswer::Ok, cmcMessageAnswer::Cancel};
+    EXPECT_EQ(Run(&indMain::CloneWrite), CloneResult::kCancelled);
+    ASSERT_EQ(Host().messages.size(), 2u);
+    EXPECT_EQ(Host().messages[1].text.find("211234561"), std::string::npos);
 }
 
 TEST_F(CloneCommandsOverPty, TheVerifyNamesTheCellsTheRadioDidNotStore) {

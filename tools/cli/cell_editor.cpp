@@ -9,8 +9,7 @@
 #include "model/cell_call.h"
 #include "model/cell_request.h"
 #include "model/choice_list.h"
-#include "overlay/cell_obj.h"
-#include "overlay/cell_registry.h"
+#include "overlay/bound_cell.h"
 #include "platform/whole_number.h"
 #include "sheets/sheet_listing.h"
 
@@ -53,14 +52,6 @@ void Commit(const cuiCliEngineHost::Window& window, const cmcCellObj& item,
     EvaluateCell(context, commit, false);
 }
 
-cmcCellObj BoundCell(int32_t label, int32_t index) {
-    const std::string text =
-        "{(%" + std::string(LabelName(label)) + "[" + std::to_string(index) + "])}";
-    cmcCellObj cell;
-    cell.ParseCell(text, nullptr, nullptr);
-    return cell;
-}
-
 }  // namespace
 
 std::string EntrySendText(std::string text) {
@@ -83,7 +74,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
         // The dialog sends only a text that passes its check; else the cell keeps its value.
         const std::string sent = EntrySendText(text);
         if (!PassesEntryCheck(sent, window->mode)) return clsCellEdit::kRefused;
-        Commit(*window, BoundCell(Flex0, 0), sent);
+        Commit(*window, BoundCell(CT_None, Flex0, 0), sent);
         return clsCellEdit::kApplied;
     }
     const cmcChoiceList& list = host.ChoiceLists().List(window->sheetKey, window->label);
@@ -95,7 +86,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
             problem = "the choices are " + ChoiceTexts(list);
             return clsCellEdit::kRefused;
         }
-        Commit(*window, BoundCell(window->label, *raw), "");
+        Commit(*window, BoundCell(CT_None, window->label, *raw), "");
         return clsCellEdit::kChosenByValue;
     }
     int32_t value = 0;
@@ -103,7 +94,7 @@ clsCellEdit EditCell(cuiSheetListing& listing, int32_t col, int32_t row, const s
         problem = "the choices are " + ChoiceTexts(list);
         return clsCellEdit::kUnknownChoice;
     }
-    Commit(*window, BoundCell(window->label, value), "");
+    Commit(*window, BoundCell(CT_None, window->label, value), "");
     return clsCellEdit::kApplied;
 }
 

@@ -84,6 +84,16 @@ constexpr std::array kSheetsOptions{
     clsOptionSpec{"maker", 0, false},
 };
 
+constexpr std::array kIdsOptions{
+    clsOptionSpec{"format", 'f', true},
+};
+
+constexpr std::array kAddressBookOptions{
+    clsOptionSpec{"replace", 0, false},
+    clsOptionSpec{"output", 'o', true},
+    clsOptionSpec{"format", 'f', true},
+};
+
 constexpr clsCliCommand kCommands[] = {
     {"info", "", "show the radio's model information",
      "\n"
@@ -264,6 +274,45 @@ constexpr clsCliCommand kCommands[] = {
      "file error code (1-9) when FILE cannot be opened or OUT not written; 64, with nothing\n"
      "saved, when the CSV cannot be read or names no page.\n",
      kOutputOptions, 2, 2, RunImport},
+    {"ids", "FILE", "check the radio's own MMSI, ATIS identity and DSC address book",
+     "\n"
+     "Lists the radio's own MMSI (the DSC self ID), its ATIS identity (on models with ATIS) and\n"
+     "every DSC individual ID in use, each with its kind (ship station, group, coast station,\n"
+     "handheld, ...) and the country of its MID, and what about each is worth a look: a MID\n"
+     "that no country has, an own MMSI that is not a ship's or a handheld's, an ATIS identity\n"
+     "that is not 9 and the MID, an address type that does not fit the MMSI, duplicates. The\n"
+     "window's Clone > Check Identities shows the same.\n"
+     "\n"
+     "Options:\n"
+     "  -f, --format=FORMAT  text (the default) or json\n"
+     "\n"
+     "Exit status: 0 when nothing calls for a warning (notes may be given), 24 when a warning\n"
+     "does, the file error code (1-9) when FILE cannot be opened, 70 when the program's table\n"
+     "of countries is missing.\n",
+     kIdsOptions, 1, 1, RunIds},
+    {"addressbook", "import FILE BOOK | export FILE",
+     "import or export the DSC address book as CSV or vCard",
+     "\n"
+     "import FILE BOOK puts the entries of BOOK into the DSC individual IDs of FILE, as typing\n"
+     "them would (names in the radio's characters, cut to ten; MMSIs of nine digits, blanks or\n"
+     "dashes between them allowed), then saves as the Save command does, to FILE or OUT. BOOK\n"
+     "is CSV (a header row naming the columns Name, MMSI and optionally Type; commas or\n"
+     "semicolons; UTF-8, or Latin-1, which is told) or vCards (FN and an X-MMSI, or a TEL\n"
+     "\"mmsi:\" and nine digits). Each line's verdict is printed: added, changed to fit, a\n"
+     "duplicate (in the book or already in the radio), invalid, or no room.\n"
+     "\n"
+     "export FILE prints the DSC individual IDs in use as CSV or vCards.\n"
+     "\n"
+     "Options:\n"
+     "      --replace        import: empty every row first (else the book fills the empty\n"
+     "                       rows)\n"
+     "  -o, --output=OUT     import: save to OUT instead of FILE\n"
+     "  -f, --format=FORMAT  export: csv (the default) or vcard\n"
+     "\n"
+     "Exit status: 0; 22 when some lines of the book were not added as given (the rest is\n"
+     "saved); 65, with nothing saved, when BOOK cannot be read; the file error code (1-9) when\n"
+     "FILE cannot be opened or OUT not written.\n",
+     kAddressBookOptions, 2, 3, RunAddressBook},
     {"sheets", "", "list the sheet keys of the page tree with their titles",
      "\n"
      "Prints one line per page of the main window's tree: the sheet key (for export --sheet)\n"

@@ -54,3 +54,5 @@ int RunGet(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunSet(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunPrint(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunSheets(const clsCliCommand& command, const datParsedArguments& arguments);
+int RunIds(const clsCliCommand& command, const datParsedArguments& arguments);
+int RunAddressBook(const clsCliCommand& command, const datParsedArguments& arguments);

@@ -10,8 +10,11 @@ constexpr int kNoRadio = 5;            // doctor: the cable echoes, no radio ans
 constexpr int kOtherModel = 11;        // doctor: a radio of another model answers (as info)
 constexpr int kDataErrorRefused = 20;  // write: the warning check found errors
 constexpr int kDeclined = 21;          // the user answered no, or could not be asked
-constexpr int kNotApplied = 22;        // set, import: some cells were refused or clamped
+constexpr int kNotApplied = 22;        // set, import: some cells were refused or clamped;
+                                       // addressbook import: some lines were not added as given
 constexpr int kVerifyDiffers = 23;     // write: the radio does not hold what was written
+constexpr int kIdentityWarnings = 24;  // ids: the identity check found a warning
+constexpr int kBookUnreadable = 65;    // addressbook import: the book cannot be read (EX_DATAERR)
 constexpr int kCannotOpen = 66;        // write: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
 // doctor: the port or the cable is at fault; print: this build has no Qt (EX_UNAVAILABLE)

@@ -24,7 +24,7 @@ void PrintProgramHelp(std::FILE* out) {
                  "Commands:\n",
                  kProgramName, kProgramPurpose);
     for (const clsCliCommand& command : CliCommands())
-        std::fprintf(out, "  %-8s %s\n", command.name, command.summary);
+        std::fprintf(out, "  %-12s %s\n", command.name, command.summary);
     std::fprintf(
         out,
         "\n"

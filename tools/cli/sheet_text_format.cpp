@@ -37,8 +37,22 @@ constexpr struct JsonPlainTable {
     return table;
 }();
 
-// The Latin-1 text as a JSON string (UTF-8), appended to json: runs of plain characters in one
-// piece, as most texts are nothing else.
+void AppendJsonRows(std::string& json, const std::vector<std::vector<std::string>>& rows,
+                    size_t first, size_t end) {
+    json += '[';
+    for (size_t r = first; r < end; ++r) {
+        json += r == first ? "\n      [" : ",\n      [";
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (c > 0) json += ", ";
+            AppendJsonString(json, rows[r][c]);
+        }
+        json += ']';
+    }
+    json += end > first ? "\n    ]" : "]";
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& json, const std::string& latin1) {
     json += '"';
     size_t plainFrom = 0;
@@ -77,22 +91,6 @@ void AppendJsonString(std::string& json, const std::string& latin1) {
     json.append(latin1, plainFrom);
     json += '"';
 }
-
-void AppendJsonRows(std::string& json, const std::vector<std::vector<std::string>>& rows,
-                    size_t first, size_t end) {
-    json += '[';
-    for (size_t r = first; r < end; ++r) {
-        json += r == first ? "\n      [" : ",\n      [";
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            if (c > 0) json += ", ";
-            AppendJsonString(json, rows[r][c]);
-        }
-        json += ']';
-    }
-    json += end > first ? "\n    ]" : "]";
-}
-
-}  // namespace
 
 std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets) {
     std::string csv;

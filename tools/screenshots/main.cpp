@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 #include "app/qt/desktop_host.h"
@@ -43,6 +44,14 @@ bool SaveScreen(const datShotContext& context, const QString& name, int margin) 
     return saved;
 }
 
+bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name) {
+    widget.show();
+    Wait(300);
+    const bool saved = Save(context, widget, name);
+    widget.hide();
+    return saved;
+}
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -72,6 +81,7 @@ int main(int argc, char** argv) {
     saved &= ShootSafetyWindows(context);
     saved &= ShootConnectionCheck(context);
     saved &= ShootCellWindows(context);
+    saved &= ShootIdentityWindows(context);
     window.close();
     return saved ? 0 : 1;
 }

@@ -52,14 +52,6 @@ datImageDifferences FewChanges() {
     return changes;
 }
 
-bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name) {
-    widget.show();
-    Wait(300);
-    const bool saved = Save(context, widget, name);
-    widget.hide();
-    return saved;
-}
-
 void SetSelfId(cmcEeprom& image, const std::string& digits) {
     uint8_t id[kIdBytes];
     WriteIdDigits(id, digits, kSelfIdDigits);

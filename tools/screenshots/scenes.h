@@ -18,6 +18,8 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name);
 // Saves what the screen shows around the main window (margin pixels more on each side), so that
 // a window's place over it can be judged; with margin -1, the whole screen.
 bool SaveScreen(const datShotContext& context, const QString& name, int margin = 20);
+// Shows widget, saves its picture and hides it again.
+bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name);
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
@@ -35,3 +37,6 @@ bool ShootConnectionCheck(const datShotContext& context);
 // The windows next to a cell, the widening of a column, the waypoints' popup menu, the help beside
 // the main window, Fit Window to Page and the damaged file's message.
 bool ShootCellWindows(const datShotContext& context);
+// The address book's import and the identity check, the identity in the status bar and a
+// tooltip, and the write confirmation that warns of a new MMSI.
+bool ShootIdentityWindows(const datShotContext& context);

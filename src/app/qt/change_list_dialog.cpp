@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -74,8 +75,9 @@ QFrame* MakeBanner(const std::vector<std::string>& warnings, QWidget* parent) {
 }  // namespace
 
 cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QFont& font,
-                                             QWidget* mainWindow, const cmcRect& workArea)
-    : QDialog(mainWindow) {
+                                             QWidget* mainWindow, const cmcRect& workArea,
+                                             Rechoose rechoose)
+    : QDialog(mainWindow), m_rechoose(std::move(rechoose)), m_choice(list.choice) {
     setFont(font);
     setWindowTitle(FromCoreText(list.caption));
     auto* layout = new QVBoxLayout(this);
@@ -85,16 +87,34 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     }
 
     auto* head = new QHBoxLayout;
-    head->addWidget(IconLabel(PixmapOf(list.icon), this));
+    m_icon = IconLabel(PixmapOf(list.icon), this);
+    head->addWidget(m_icon);
     m_headline = WrappedTextLabel(FromCoreText(list.headline), this);
     head->addWidget(m_headline, 1);
-    if (!list.countText.empty()) {
-        QLabel* count = WrappedTextLabel(FromCoreText(list.countText), this);
-        count->setWordWrap(false);
-        count->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        head->addWidget(count);
-    }
+    m_count = WrappedTextLabel(FromCoreText(list.countText), this);
+    m_count->setVisible(!list.countText.empty());
     layout->addLayout(head);
+
+    if (!list.choices.empty()) {
+        auto* choices = new QHBoxLayout;
+        for (size_t i = 0; i < list.choices.size(); ++i) {
+            auto* button = new QRadioButton(FromCoreText(list.choices[i]), this);
+            button->setChecked(static_cast<int32_t>(i) == list.choice);
+            connect(button, &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) Choose(static_cast<int32_t>(i));
+            });
+            choices->addWidget(button);
+            m_choiceButtons << button;
+        }
+        choices->addStretch(1);
+        layout->addLayout(choices);
+        // The count of what the chosen alternative does is long: a line of its own.
+        layout->addWidget(m_count);
+    } else {
+        m_count->setWordWrap(false);
+        m_count->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        head->addWidget(m_count);
+    }
 
     m_list = new QTreeWidget(this);
     FillList(list);
@@ -137,6 +157,22 @@ cuiQtChangeListDialog::cuiQtChangeListDialog(const datChangeList& list, const QF
     } else {
         m_list->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void cuiQtChangeListDialog::Choose(int32_t choice) {
+    if (choice == m_choice || !m_rechoose) return;
+    m_choice = choice;
+    Show(m_rechoose(choice));
+}
+
+void cuiQtChangeListDialog::Show(const datChangeList& list) {
+    m_icon->setPixmap(style()->standardIcon(PixmapOf(list.icon)).pixmap(kIconSize, kIconSize));
+    m_headline->setText(FromCoreText(list.headline));
+    m_count->setText(FromCoreText(list.countText));
+    m_count->setVisible(!list.countText.empty());
+    m_list->clear();
+    FillList(list);
+    m_list->setVisible(!list.groups.empty());
 }
 
 void cuiQtChangeListDialog::FillList(const datChangeList& list) {

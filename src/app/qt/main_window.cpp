@@ -270,6 +270,7 @@ std::unique_ptr<cuiSheetView> cuiQtMainWindow::CreateSheet(const datSheetOpening
     services.columnWidths = &m_program.Environ();
     services.timers = &m_program.Timers();
     services.popupMenus = m_pagePopup.get();
+    services.cellNotes = &m_main;
     datSheetPageSetup setup{m_store,
                             services,
                             RadioSheetState(m_main),
@@ -340,6 +341,13 @@ void cuiQtMainWindow::OpenEntryDialog(const clsCellCall& call, const std::string
 bool cuiQtMainWindow::ShowChangeList(const datChangeList& list) {
     cuiQtChangeListDialog dialog(list, OverlayDialogFont(m_store, font()), this, m_host.WorkArea());
     return dialog.exec() == QDialog::Accepted;
+}
+
+int32_t cuiQtMainWindow::ShowChoiceList(const datChangeList& list,
+                                        const std::function<datChangeList(int32_t)>& rechoose) {
+    cuiQtChangeListDialog dialog(list, OverlayDialogFont(m_store, font()), this, m_host.WorkArea(),
+                                 rechoose);
+    return dialog.exec() == QDialog::Accepted ? dialog.Choice() : -1;
 }
 
 void cuiQtMainWindow::ShowBackups() {

@@ -63,6 +63,8 @@ public:
                            int32_t value) override;
     void OpenEntryDialog(const clsCellCall& call, const std::string& text, int32_t mode) override;
     bool ShowChangeList(const datChangeList& list) override;
+    int32_t ShowChoiceList(const datChangeList& list,
+                           const std::function<datChangeList(int32_t)>& rechoose) override;
     void RunWindowCommand(clsHostCommand command, int32_t argument,
                           const std::string& text) override;
 

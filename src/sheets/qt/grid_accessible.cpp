@@ -28,7 +28,13 @@ public:
         if (kind == QAccessible::Name && Checked()) return m_table.columnDescription(m_column);
         if (kind == QAccessible::Name || kind == QAccessible::Value)
             return m_table.CellText(m_row, m_column);
-        if (kind == QAccessible::Description) return m_table.columnDescription(m_column);
+        if (kind == QAccessible::Description) {
+            // The column's caption, then what the program tells about the cell (an ID's kind and
+            // country), as its tooltip shows it.
+            const QString note = m_table.CellNote(m_row, m_column);
+            const QString column = m_table.columnDescription(m_column);
+            return note.isEmpty() ? column : column + QStringLiteral(": ") + note;
+        }
         return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -204,6 +210,12 @@ QString cuiGridAccessible::rowDescription(int row) const {
     for (int c = 0; grid != nullptr && c < grid->FixedCols(); ++c)
         captions.append(CellText(row, c));
     return captions.join(QLatin1Char(' '));
+}
+
+QString cuiGridAccessible::CellNote(int row, int column) const {
+    const cuiQtGrid* grid = Grid();
+    if (grid == nullptr || !grid->Handlers().cellNote) return QString();
+    return FromCoreText(grid->Handlers().cellNote(column, row));
 }
 
 QString cuiGridAccessible::CellText(int row, int column) const {

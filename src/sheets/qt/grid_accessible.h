@@ -48,6 +48,7 @@ public:
 
     cuiQtGrid* Grid() const;
     QString CellText(int row, int column) const;
+    QString CellNote(int row, int column) const;
 
 private:
     mutable std::map<int, QAccessible::Id> m_cells;  // by child index, made when first asked

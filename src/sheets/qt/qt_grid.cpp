@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QToolTip>
 
 #include "dialogs/qt/qt_rect.h"
 #include "platform/qt/qt_text.h"
@@ -330,6 +331,26 @@ bool cuiQtGrid::event(QEvent* event) {
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+bool cuiQtGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    int32_t column = 0;
+    int32_t row = 0;
+    QString note;
+    if (m_handlers.cellNote && MouseCell(help->pos().x(), help->pos().y(), column, row))
+        note = FromCoreText(m_handlers.cellNote(column, row));
+    if (note.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        const clsCellRect cell = CellRect(column, row);
+        QToolTip::showText(
+            help->globalPos(), note, viewport(),
+            QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top));
+    }
+    return true;
 }
 
 void cuiQtGrid::keyPressEvent(QKeyEvent* event) {

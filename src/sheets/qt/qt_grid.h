@@ -40,6 +40,9 @@ struct clsGridHandlers {
     std::function<std::string(int32_t column, int32_t row)> cellText;
     // Whether a cell that is a check box to a screen reader is checked; none for other cells.
     std::function<std::optional<bool>(int32_t column, int32_t row)> cellChecked;
+    // What the program tells about a cell beyond its text: its tooltip, and a screen reader's
+    // description.
+    std::function<std::string(int32_t column, int32_t row)> cellNote;
     // The in-place editor's keys that end or move an edit, and leaving it.
     std::function<void(int32_t key)> editorKey;
     std::function<void()> editorLeft;
@@ -123,6 +126,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

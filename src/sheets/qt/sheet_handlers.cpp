@@ -26,6 +26,7 @@ void ConnectSheetToGrid(cuiQtGrid& grid, cuiSheet& sheet) {
     on.mouseUp = [s](int32_t x, int32_t y, bool right) { s->MouseUp(x, y, right); };
     on.doubleClick = [s](int32_t x, int32_t y) { s->DoubleClick(x, y); };
     on.cellText = [s](int32_t column, int32_t row) { return s->CellText(column, row); };
+    on.cellNote = [s](int32_t column, int32_t row) { return s->CellNote(column, row); };
     on.editorKey = [s](int32_t key) { s->EditorKeyDown(key); };
     on.editorLeft = [s] { s->CommitEditor(); };
 }

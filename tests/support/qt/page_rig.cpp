@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_controller.h"
+#include "app/radio_controller.h"
 #include "sheets/qt/qt_grid.h"
 
 QPalette clsTestPalette::Light() {
@@ -54,6 +55,7 @@ cuiSheetPage& PageRig::Open(const std::string& name, int width, int height,
     services.columnWidths = &rig.Environ();
     services.timers = &scheduler;
     services.popupMenus = &popups;
+    services.cellNotes = &rig.Main();
     datSheetPageSetup setup{rig.GTex(), services, RadioSheetState(rig.Main()),
                             images,     nullptr,  false};
     setup.showPopupMenu = [this](const QPoint& at) { popupsShown.push_back(at); };
