@@ -136,6 +136,12 @@ compare "diff" diff "Bööt ü.icf" "Nëw ü.icf"
 "$linux_cli" export --sheet IntCh "Bööt ü.icf" | sed 's/^1,/1,x/' >"changes ä.csv" || true
 compare_saving "Imported ö.icf" "import" import "Bööt ü.icf" "changes ä.csv" \
     -o "Imported ö.icf"
+printf 'Name,MMSI\nSjöfröken,211234560\nBad,12\n' >"book ö.csv"
+compare_saving "Booked ö.icf" "addressbook import" addressbook import "Bööt ü.icf" "book ö.csv" \
+    -o "Booked ö.icf"
+compare "addressbook export" addressbook export --format vcard "Booked ö.icf"
+# The identities' countries come from the table beside the program.
+compare "ids" ids "Booked ö.icf"
 
 # print needs Qt, which the Windows build lacks: one line and exit 69.
 status=0
