@@ -88,7 +88,7 @@ indSimulatedRadio::~indSimulatedRadio() {
 bool indSimulatedRadio::Start(const std::string& memoryFile) {
     Stop();
     const std::string folder = WithTrailingSeparator(FolderOf(m_host.ExecutablePath()));
-    const std::string program = folder + kSimulatorName;
+    const std::string program = ProgramFile(folder, kSimulatorName);
     if (!IsProgramFile(program)) return Fail(kSimulatorMissingLine, program);
 
     int32_t modelType = m_main.ModelType();

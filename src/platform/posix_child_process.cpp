@@ -137,6 +137,10 @@ std::unique_ptr<cmcProcessStarter> SystemProcessStarter() {
     return std::make_unique<PosixProcessStarter>();
 }
 
+std::string ProgramFile(const std::string& folder, const std::string& name) {
+    return folder + name;
+}
+
 void EndWithParentProcess() {
 #if defined(__linux__)
     prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -180,6 +180,10 @@ std::unique_ptr<cmcProcessStarter> SystemProcessStarter() {
     return std::make_unique<WinProcessStarter>();
 }
 
+std::string ProgramFile(const std::string& folder, const std::string& name) {
+    return folder + name + ".exe";
+}
+
 // The child learns that it is alone from its input, which closes as the process that started it
 // ends: Windows has no call that ends a process with its parent.
 void EndWithParentProcess() {}
