@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     cmcChoiceLists& ChoiceLists() override { return lists; }
     std::string Text(const std::string&, int32_t) override { return "#"; }
     bool Confirm(const std::string&) override { return true; }
-    void RefreshAfterEdit() override {}
+    void RefreshAfterEdit(const clsCellCall&) override {}
+    std::optional<std::string> EditStepName(bool) override { return std::nullopt; }
     void RunCommand(clsHostCommand, int32_t, const std::string&) override {}
     bool CanPrintCurrentSheet() override { return true; }
     std::string RecentDisplayName(int32_t entry) override {

@@ -32,7 +32,7 @@ seeds=()
 [ -d "fuzz/seeds/$target" ] && seeds=("fuzz/seeds/$target")
 [ -d "fuzz/minimised/$target" ] && seeds+=("fuzz/minimised/$target")
 # The longest input each target has a use for. A whole clone file is about 40 kB: shorter limits
-# never try its long lines. An overlay line holds up to 8 kB; a longer one is read in pieces: two
+# never try its long lines; a recovery copy of a whole image with its path is under 20 kB. An overlay line holds up to 8 kB; a longer one is read in pieces: two
 # whole pieces and more fit in 20 kB. The settings store holds some two hundred values that the
 # settings target can change, in 2 to 50 bytes each: 1 kB sets many of them, and longer inputs
 # only set them again. The others' rules play out within libFuzzer's default of 4 kB (the radio
@@ -45,6 +45,7 @@ case "$target" in
         seeds+=(data/initial)
         ;;
     overlay_store) max_len=20000 ;;
+    recovery_file_read) max_len=20000 ;;
     start_up_settings) max_len=1024 ;;
 esac
 exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix=fuzz/artifacts/ \

@@ -91,12 +91,6 @@ std::optional<int64_t> ParseStamp(const std::string& stamp) {
     return SecondsFromCivil(t);
 }
 
-std::string Stamp(int64_t seconds) {
-    const CivilTime t = CivilFromSeconds(seconds);
-    return StringPrintf("%04lld%02d%02dT%02d%02d%02dZ", static_cast<long long>(t.year), t.month,
-                        t.day, t.hour, t.minute, t.second);
-}
-
 bool IsIdentity(const std::string& text) {
     if (text == kNoIdentity) return true;
     if (text.rfind(kAtisPrefix, 0) == 0) return AllDigits(text.substr(4));
@@ -116,6 +110,12 @@ std::string BackupIdentity(const cmcEeprom& image) {
 std::string BackupLocalTimeText(int64_t seconds, int64_t utcOffset) {
     const CivilTime t = CivilFromSeconds(seconds + utcOffset);
     return StringPrintf("%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(t.year), t.month,
+                        t.day, t.hour, t.minute, t.second);
+}
+
+std::string BackupStamp(int64_t seconds) {
+    const CivilTime t = CivilFromSeconds(seconds);
+    return StringPrintf("%04lld%02d%02dT%02d%02d%02dZ", static_cast<long long>(t.year), t.month,
                         t.day, t.hour, t.minute, t.second);
 }
 
@@ -174,7 +174,7 @@ std::optional<std::string> indBackups::Save(const cmcEeprom& image, clsBackupDir
     if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
     const int32_t modelType =
         image.IsValidAddress(kModelTypeAddress) ? image.GetByte(kModelTypeAddress) : 0;
-    const std::string base = Stamp(m_place.NowSeconds()) + "_" +
+    const std::string base = BackupStamp(m_place.NowSeconds()) + "_" +
                              StringPrintf("%s%02d", kModelPrefix, modelType % 100) + "_" +
                              BackupIdentity(image) + "_" +
                              (direction == clsBackupDirection::kRead ? kReadWord : kWriteWord);

@@ -61,6 +61,8 @@ private:
 
 // The identity a backup is named by: the image's self ID when set, else its ATIS ID, else none.
 std::string BackupIdentity(const cmcEeprom& image);
+// The time as a backup's name begins with it: "20261211T142305Z" (UTC).
+std::string BackupStamp(int64_t seconds);
 // The backup's time as "YYYY-MM-DD HH:MM:SS UTC".
 std::string BackupTimeText(int64_t seconds);
 // The backup's time in a time zone utcOffset seconds east of UTC, as "YYYY-MM-DD HH:MM:SS".

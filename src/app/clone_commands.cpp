@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "app/edit_step.h"
+#include "app/edit_step_names.h"
 #include "app/environ.h"
 #include "app/image_identity.h"
 #include "app/radio_controller.h"
@@ -167,11 +169,15 @@ void indMain::OnReadInfo(dst_CDrv_Result& result, const CloneDone& done) {
 
 void indMain::OnReadData(dst_CDrv_Result& result, const CloneDone& done) {
     if (result.code == CloneResult::kOk) {
-        m_working.Assign(result.image);
-        SyncModelToImage(m_working);
-        MarkModified();
-        SetDocumentPath("");
-        DocumentReplaced();
+        {
+            indEditStep step(*this, DocumentStepName(m_gtex, clsDocumentStep::kCloneRead));
+            step.ReplacesDocument();
+            m_working.Assign(result.image);
+            SyncModelToImage(m_working);
+            MarkModified();
+            SetDocumentPath("");
+            DocumentReplaced();
+        }
         CloseSheet();
         m_events.Send(cmcEvCode::SheetsChanged, 0, 0);
         // The image is the document now, so the warning only asks to save it.
@@ -211,6 +217,7 @@ void indMain::OnWriteInfo(dst_CDrv_Result& result, const CloneDone& done) {
     // The normalising alone does not make the document changed.
     const bool wasModified = IsModified();
     NormaliseImage(m_working, 1);
+    FoldIntoNewestStep();
     if (!wasModified) MarkSaved();
     // A radio of an older memory map lacks what the newer image's factory blocks carry.
     const bool full =

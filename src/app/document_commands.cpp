@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/edit_step.h"
+#include "app/edit_step_names.h"
 #include "app/environ.h"
 #include "app/file_fault_text.h"
 #include "app/image_comment.h"
@@ -75,6 +77,8 @@ cmcMessageAnswer cuiMain::ConfirmSaveChanges(bool another) {
 
 bool cuiMain::NewDocument() {
     if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
+    indEditStep step(*this, DocumentStepName(m_gtex, clsDocumentStep::kNew));
+    step.ReplacesDocument();
     m_working.Assign(m_template);
     MarkSaved();
     SetDocumentPath("");
@@ -136,6 +140,8 @@ bool cuiMain::OpenPath(const std::string& path) {
     }
     cmcEeprom loaded;
     if (!LoadCheckedFile(path, loaded)) return false;
+    indEditStep step(*this, DocumentStepName(m_gtex, clsDocumentStep::kOpen, FileNameOf(path)));
+    step.ReplacesDocument();
     AdoptDocument(path);
     m_working.Assign(loaded);
     SyncModelToImage(m_working);
@@ -147,6 +153,8 @@ bool cuiMain::OpenPath(const std::string& path) {
 }
 
 bool cuiMain::ReopenLastDocument() {
+    // Unsaved changes restored at the start stay: the last document opens only over a new one.
+    if (IsModified()) return false;
     const datSettings& settings = m_environ.Settings();
     std::error_code error;
     if (settings.reopenLastDocument == 0 || settings.lastDocument.empty() ||
@@ -165,6 +173,9 @@ bool cuiMain::OpenAsUntitled(const std::string& path) {
     if (ConfirmSaveChanges(false) == cmcMessageAnswer::Cancel) return false;
     cmcEeprom loaded;
     if (!LoadCheckedFile(path, loaded)) return false;
+    indEditStep step(*this,
+                     DocumentStepName(m_gtex, clsDocumentStep::kOpenBackup, FileNameOf(path)));
+    step.ReplacesDocument();
     // As after a clone read: a new document that saving puts in a file of the user's choice, so
     // that the backup itself stays as it was kept.
     m_working.Assign(loaded);
@@ -193,6 +204,8 @@ bool cuiMain::SavePath(const std::string& path) {
     m_lastFileError = CloneFileResult::kOk;
     m_lastFileCause.clear();
     NormaliseImage(m_working, 1);
+    // What the normalising derives belongs with the change it follows from.
+    FoldIntoNewestStep();
 
     cmcClnFile file;
     file.SetImage(m_working);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/page_tree.h"
+#include "app/restore_question.h"
 #include "app/sheet_view.h"
 #include "app/write_safety.h"
 #include "model/engine_host.h"
@@ -32,8 +33,15 @@ public:
     virtual void RepaintStatusBar() = 0;
     // A mode was entered: the status bar gets a panel for the controller's mode text.
     virtual void AddModePanel(const std::string& modeText) = 0;
+    // The edit history changed: Edit > Undo and Edit > Redo and their buttons show what they
+    // would turn now.
+    virtual void EditHistoryChanged() = 0;
 
     virtual void ShowAbout() = 0;
+    // The offer of a recovery copy at start, in a modal box over the main window with the
+    // buttons Restore and Discard; true for Restore. Closing it without a choice restores: the
+    // changes stay safe either way.
+    virtual bool AskRestore(const datRestoreQuestion& question) = 0;
     // A sheet in a modal basic cell dialog over the main window (the clone information).
     virtual void ShowSheetDialog(const std::string& sheetKey, const std::string& caption) = 0;
     // The engine's popups next to a cell: a selection list, the masked entry dialog.

@@ -3,7 +3,11 @@
 // cell in the status bar and in tooltips, and the warning before a write that changes the radio's
 // own MMSI or ATIS identity as its newest backup shows it.
 
+#include <algorithm>
+
 #include "app/book_import_list.h"
+#include "app/edit_step.h"
+#include "app/edit_step_names.h"
 #include "app/file_fault_text.h"
 #include "app/identity_check_texts.h"
 #include "app/image_identity.h"
@@ -32,6 +36,7 @@ constexpr const char* kUnreadableKey = "GI_Book_Unreadable";
 constexpr const char* kImportedKey = "GI_Book_Imported";
 constexpr const char* kExportedKey = "GI_Book_Exported";
 constexpr const char* kVCardExtension = ".vcf";
+constexpr const char* kBookSheetKey = "GI_Sheet_DscIndId";
 
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
     if (text.size() < end.size()) return false;
@@ -110,8 +115,12 @@ void indMain::SheetOpened() {
     TellCurrentIdentity(true);
 }
 
-void indMain::RefreshAfterEdit() {
-    cuiMain::RefreshAfterEdit();
+void indMain::RefreshAfterEdit(const clsCellCall& call) {
+    cuiMain::RefreshAfterEdit(call);
+    TellCurrentIdentity(false);
+}
+
+void indMain::StepTurned() {
     TellCurrentIdentity(false);
 }
 
@@ -141,22 +150,40 @@ std::vector<std::string> indMain::BackupIdentityWarnings() {
 
 datBookImport indMain::ApplyAddressBook(const std::vector<datBookEntry>& entries,
                                         clsBookMode mode) {
+    // Every row the book fills or empties is one change: one Undo takes the whole book back, and
+    // puts the cursor on the first row it changed.
+    indEditStep step(*this, BookImportStepName(m_gtex));
+    int32_t firstRow = kDscIdRows;
+    if (mode == clsBookMode::kReplaceAll) {
+        datCh record(&m_working);
+        for (int32_t row = 0; row < kDscIdRows; ++row) {
+            record.LoadRecord(clsRecordGroup::DscIndId, row);
+            if (!record.IsInUse()) continue;
+            firstRow = row;
+            break;
+        }
+    }
     datBookImport import = ImportAddressBook(entries, mode);
+    for (const datBookLine& line : import.lines) {
+        if (line.row >= 0) firstRow = std::min(firstRow, line.row);
+    }
+    if (firstRow < kDscIdRows)
+        step.SetPlace({kBookSheetKey, {CT_DscIndId, CL_DscIndId_Id, firstRow}});
     m_events.Post(cmcEvCode::RepaintAll, 0, 0);
-    RefreshAfterEdit();
+    TellCurrentIdentity(false);
     return import;
 }
 
 datBookImport indMain::PreviewAddressBook(const std::vector<datBookEntry>& entries,
                                           clsBookMode mode) {
     // The import runs on the document itself, through the engine as it will for real, and the
-    // document is put back as it was: image and modified flag.
+    // image is put back as it was. The step it runs in ends on the image it began with, so the
+    // edit history keeps nothing of it.
+    indEditStep step(*this);
     cmcEeprom before;
     before.Assign(m_working);
-    const bool wasModified = m_modified;
     datBookImport import = ImportAddressBook(entries, mode);
     m_working.Assign(before);
-    m_modified = wasModified;
     m_events.Post(cmcEvCode::RepaintAll, 0, 0);
     return import;
 }

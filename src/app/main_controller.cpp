@@ -1,9 +1,12 @@
 #include "app/main_controller.h"
 
+#include "app/edit_step.h"
+#include "app/edit_step_names.h"
 #include "app/environ.h"
 #include "app/image_identity.h"
 #include "app/initial_window.h"
 #include "app/radio_text.h"
+#include "app/recovery_keeper.h"
 #include "base/event_manager.h"
 #include "model/address_range.h"
 #include "model/cell_request.h"
@@ -27,6 +30,7 @@ cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, 
       m_helpGTex(links.helpGTex),
       m_events(links.events),
       m_host(links.host),
+      m_timers(links.timers),
       m_clock(links.clock),
       m_imageSize(imageSize),
       m_cloneMan(links.serial, links.timers, links.clock, links.host, links.gtex,
@@ -52,6 +56,8 @@ cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, 
 }
 
 cuiMain::~cuiMain() {
+    // The keeper's timer goes before the images it copies.
+    m_recovery.reset();
     SetEngineHost(nullptr);
     m_tick->SetInterval(-1);
     m_events.RemoveListener(&cuiMain::OnEvent, this);
@@ -87,6 +93,7 @@ void cuiMain::Setup(cuiFrame* frame, const std::vector<std::string>&) {
 
     m_working.Assign(m_template);
     MarkSaved();
+    m_editHistory.Reset(m_working, CurrentDocument());
     CloseSheet();
     m_compare.Assign(m_template);
 
@@ -96,6 +103,10 @@ void cuiMain::Setup(cuiFrame* frame, const std::vector<std::string>&) {
     // The memory map compiled into the cell value engine addresses a full radio image.
     if (m_imageSize < kImageSize) FatalError(kSelfCheckText);
     if (m_frame) m_tick->SetInterval(kControllerTickMs);
+    if (m_recovery) {
+        if (m_frame) OfferRecovery();
+        m_recovery->Start(IsModified());
+    }
 }
 
 void cuiMain::BuildTree() {
@@ -154,6 +165,13 @@ void cuiMain::ChangeModel(int32_t modelType, bool ask) {
     if (ask && Message(GetMultiLineText(m_gtex, "GI_AppMess_ChangeModel"), cmcMessageIcon::Warning,
                        cmcMessageButtons::OkCancel) != cmcMessageAnswer::Ok) {
         return;
+    }
+    // Asked, it starts a new document: one step that Undo turns back, model type and all.
+    std::optional<indEditStep> step;
+    if (ask) {
+        step.emplace(*this, DocumentStepName(m_gtex, clsDocumentStep::kModel,
+                                             m_gtex.GetLine("GI_AppInd_Model", modelType)));
+        step->ReplacesDocument();
     }
     m_environ.Settings().modelType = modelType;
     LoadTemplate(modelType);
@@ -218,19 +236,18 @@ void cuiMain::OnTick() {
 }
 
 bool cuiMain::IsModified() {
-    if (!m_modified && m_working.Differs(m_saved)) MarkModified();
-    return m_modified;
+    return m_unsaved || m_working.Differs(m_saved);
 }
 
 void cuiMain::MarkSaved() {
     m_saved.Assign(m_working);
-    m_modified = false;
-    UpdateCaption();
+    m_unsaved = false;
+    DocumentChanged();
 }
 
 void cuiMain::MarkModified() {
-    m_modified = true;
-    UpdateCaption();
+    m_unsaved = true;
+    DocumentChanged();
 }
 
 std::string cuiMain::GetDocumentPath() const {
@@ -240,7 +257,7 @@ std::string cuiMain::GetDocumentPath() const {
 
 void cuiMain::SetDocumentPath(const std::string& path) {
     m_documentPath = path;
-    UpdateCaption();
+    DocumentChanged();
 }
 
 void cuiMain::UpdateCaption() {
@@ -270,6 +287,8 @@ void cuiMain::OnClose() {
     m_environ.Settings().lastDocument = m_documentPath;
     m_environ.Settings().lastPage = m_sheetName;
     m_tick->SetInterval(-1);
+    // The window closes only when the changes were saved or given up.
+    if (m_recovery) m_recovery->Discard();
     m_sheet.reset();
     m_sheetName.clear();
     m_tree.reset();
@@ -282,11 +301,6 @@ std::string cuiMain::Text(const std::string& key, int32_t line) {
 bool cuiMain::Confirm(const std::string& key) {
     return Message(GetMultiLineText(m_gtex, key), cmcMessageIcon::Warning,
                    cmcMessageButtons::OkCancel) == cmcMessageAnswer::Ok;
-}
-
-void cuiMain::RefreshAfterEdit() {
-    IsModified();
-    ScheduleWarningCheck();
 }
 
 void cuiMain::RunCommand(clsHostCommand command, int32_t argument, const std::string& text) {
@@ -318,6 +332,12 @@ void cuiMain::RunCommand(clsHostCommand command, int32_t argument, const std::st
             break;
         case clsHostCommand::OpenSheet:
             OpenSheet(text);
+            break;
+        case clsHostCommand::Undo:
+            Undo();
+            break;
+        case clsHostCommand::Redo:
+            Redo();
             break;
         default:
             if (m_frame) m_frame->RunWindowCommand(command, argument, text);

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/edit_history.h"
 #include "app/frame.h"
 #include "app/sheet_history.h"
 #include "base/task.h"
@@ -21,6 +23,9 @@
 
 class cmcClnFile;
 class cmcEvMan;
+class cmcRecoveryPlace;
+class indRecoveryKeeper;
+struct datRecoveryCopy;
 class cmcGTex;
 class cmcHelpGTex;
 class cmcTimerService;
@@ -33,7 +38,8 @@ struct cmcEvent;
 // tick, and it is the cell value engine's host: every menu command ends up here.
 //
 // Where to start reading: Setup brings the program up; the document commands (New, Open, Save)
-// are in document_commands.cpp; RunCommand dispatches the menu commands. cuiMain knows nothing of
+// are in document_commands.cpp; RunCommand dispatches the menu commands; the edit history (undo,
+// redo and what makes a step) is in edit_commands.cpp. cuiMain knows nothing of
 // the radio model; indMain (radio_controller.h) adds what is particular to this model through the
 // virtual operations.
 //
@@ -86,11 +92,14 @@ public:
     virtual bool MayWriteRadio();
     // A character typed in the About box.
     virtual void OnAboutKey(char c);
-    // The working image became another document: new, opened, read from a radio, or the
-    // template of another model type.
+    // The working image became another document: new, opened, read from a radio, the template
+    // of another model type, a restored recovery copy, or the document an undone or redone step
+    // brings back.
     virtual void DocumentReplaced() {}
     // A page was opened and shown; its grid cursor stands on its first cell.
     virtual void SheetOpened() {}
+    // Undo or Redo changed the working image and put the cursor on the cell the step changed.
+    virtual void StepTurned() {}
 
     // The model type: the settings value, 0-15 once Setup ran.
     int32_t ModelType() const;
@@ -149,8 +158,34 @@ public:
     bool LoadCheckedFile(const std::string& path, cmcEeprom& loaded);
     // At start, with the setting on: the document open at the last exit, on the page then in
     // view. A document that is gone leaves the start untitled without a word; one that no longer
-    // loads says why, as Open does. Answers whether it was opened.
+    // loads says why, as Open does; unsaved changes restored at the start keep their document.
+    // Answers whether it was opened.
     bool ReopenLastDocument();
+
+    // The edit history: undo and redo, one step per user action (edit_history.h). An engine
+    // request (a key, a committed edit, a dialog's choice, a popup row command) that changes the
+    // working image is a step by itself (RefreshAfterEdit); anything else that changes the
+    // document for one user action runs inside an indEditStep (edit_step.h), which makes one
+    // named step of all it changes. Undo and Redo repaint the page, put the cursor on the cell
+    // the step changed (opening its page) and follow a document the step replaced.
+    void Undo();
+    void Redo();
+    const indEditHistory& EditHistory() const { return m_editHistory; }
+    // Off for a program that keeps no history (the command line); on by default.
+    void KeepEditHistory(bool keep);
+    // indEditStep's scope: the outermost End records the step (label: the outermost name and
+    // place given; replacesDocument: any of the nested steps made a new document).
+    void BeginEditStep();
+    void EndEditStep(const datStepLabel& label, bool replacesDocument);
+    bool IsEditStepOpen() const { return m_stepDepth > 0; }
+
+    // The recovery copy of unsaved changes (recovery_keeper.h), kept in place's folder from now
+    // on by the first instance; a second instance, and a program that never calls this (the
+    // command line), never reads, writes or removes it. Called before Setup, which offers a copy
+    // left by an earlier run. place must outlive the controller.
+    void KeepRecoveryCopies(const cmcRecoveryPlace& place);
+    // None unless KeepRecoveryCopies was called in the first instance.
+    indRecoveryKeeper* RecoveryKeeper() { return m_recovery.get(); }
 
     // The main window: where it starts, and whether and how it may close.
     cmcRect InitialWindowRect();
@@ -198,7 +233,8 @@ public:
     cmcChoiceLists& ChoiceLists() override { return m_choiceLists; }
     std::string Text(const std::string& key, int32_t line = 0) override;
     bool Confirm(const std::string& key) override;
-    void RefreshAfterEdit() override;
+    void RefreshAfterEdit(const clsCellCall& call) override;
+    std::optional<std::string> EditStepName(bool redo) override;
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override;
     bool CanPrintCurrentSheet() override;
     std::string RecentDisplayName(int32_t entry) override;
@@ -221,12 +257,21 @@ protected:
     datFileDialog FileDialog(const std::string& key) const;
     // Shows every failure of file's Load or Save of path, with its cause.
     void ReportFileErrors(cmcClnFile& file, const std::string& path);
+    // Whether a step that wrote these bytes may have changed the set of pages (event 27).
+    virtual bool AltersPages(const datStepTurn& turn);
+    // The document state changed (an edit, an undo, a save, another file): the caption's mark
+    // and the edit history's Undo and Redo items follow.
+    void DocumentChanged();
+    // Changes made outside any step that are no user action of their own (the normalisation
+    // before a save or a write) join the newest step.
+    void FoldIntoNewestStep();
 
     indEnviron& m_environ;
     cmcGTex& m_gtex;
     cmcHelpGTex& m_helpGTex;
     cmcEvMan& m_events;
     cmcHost& m_host;
+    cmcTimerService& m_timers;
     cmcClock& m_clock;
     cuiFrame* m_frame = nullptr;  // from Setup on
 
@@ -245,7 +290,7 @@ protected:
     std::string m_documentPath;
     CloneFileResult m_lastFileError = CloneFileResult::kOk;
     std::string m_lastFileCause;
-    bool m_modified = false;
+    bool m_unsaved = false;  // no file holds the document (MarkModified)
     bool m_makerMode = false;
     bool m_convertMode = false;
     std::unique_ptr<cmcTick> m_warningRecheck;
@@ -266,6 +311,30 @@ private:
     static void OnEvent(void* context, const cmcEvent& event);
     void HandleEvent(const cmcEvent& event);
     void OnTick();
+    // The document as the edit history keeps it, and back.
+    std::shared_ptr<datHistoryDocument> CurrentDocument() const;
+    void AdoptHistoryDocument(const datHistoryDocument& document);
+    // The state of the present document, kept in the history's document (a save, a new path).
+    void SyncHistoryDocument();
+    void TurnStep(bool back);
+    // At start: the copy an earlier run left is offered, or set aside when it cannot be used.
+    void OfferRecovery();
+    void RestoreRecoveryCopy(const datRecoveryCopy& copy);
+    // A copy that cannot be used is moved aside, and the user told why (reasonLine: the line of
+    // GI_Mess_Recovery_Faults).
+    void SetAsideRecoveryCopy(int32_t reasonLine);
+    std::optional<datRecoveryCopy> RecoverySnapshot();
+    void ShowStepPlace(const datStepPlace& place);
+    // The name and place of the step an engine request made.
+    datStepLabel RequestStepLabel(const clsCellCall& call);
+
+    indEditHistory m_editHistory;
+    bool m_keepEditHistory = true;
+    int32_t m_stepDepth = 0;
+    const cmcRecoveryPlace* m_recoveryPlace = nullptr;
+    std::unique_ptr<indRecoveryKeeper> m_recovery;
+    datStepLabel m_pendingLabel;     // of the step open now
+    bool m_pendingReplaces = false;  // it made a new document
 
     cmcTaskPtr m_tick;  // last: it goes first
 };

@@ -73,15 +73,20 @@ void cuiMenu::BuildSubItems(int32_t item, const std::string& section, int32_t ha
     if (found == m_items.end()) return;
     // Event 11 comes again on every refresh of the Edit menu: the section replaces what the item
     // held, so that its items never pile up.
-    DeleteChildren(item);
+    DeleteChildren(item, true);
     auto basic = std::make_unique<cmcCellObj>();
     ParseBasicCell(m_store, section, *basic);
     found->second.subBasic = std::move(basic);
+    const size_t own = found->second.children.size();
     BuildSection(item, section, *found->second.subBasic, handler);
+    // m_items may have grown: find the parent again.
+    const std::vector<int32_t>& children = m_items[item].children;
+    for (size_t i = own; i < children.size(); ++i)
+        m_items[children[i]].fromSection = true;
 }
 
 void cuiMenu::ClearSubItems(int32_t item) {
-    if (m_items.count(item) != 0) DeleteChildren(item);
+    if (m_items.count(item) != 0) DeleteChildren(item, true);
 }
 
 void cuiMenu::BuildSection(int32_t item, const std::string& section, const cmcCellObj& basic,
@@ -117,15 +122,19 @@ int32_t cuiMenu::MakeItem(int32_t parent, const std::string& description, const 
     return id;
 }
 
-void cuiMenu::DeleteChildren(int32_t item) {
+void cuiMenu::DeleteChildren(int32_t item, bool sectionOnly) {
     clsItem& parent = m_items[item];
-    const std::vector<int32_t> children = std::move(parent.children);
-    parent.children.clear();
-    for (const int32_t child : children) {
+    std::vector<int32_t> going;
+    std::erase_if(parent.children, [&](int32_t child) {
+        if (sectionOnly && !m_items[child].fromSection) return false;
+        going.push_back(child);
+        return true;
+    });
+    parent.subBasic.reset();
+    for (const int32_t child : going) {
         m_surface.DeleteItem(child);
         ForgetItem(child);
     }
-    parent.subBasic.reset();
 }
 
 void cuiMenu::ForgetItem(int32_t item) {
@@ -157,30 +166,42 @@ void cuiMenu::RefreshItems(const std::vector<int32_t>& items, int32_t& lastHandl
             activeCell = QueryActiveCell(m_events);
             lastHandler = item.handler;
         }
-        cmcCellObj& cell = *item.cell;
-        cell.SetRuleFlags(static_cast<uint8_t>(cell.GetRuleFlags() & ~clsItemState::kAll));
-        indActiveCell context;
-        cmcCellCapsule active;
-        active.cell = activeCell.get();
-        cmcCellCapsule capsule;
-        capsule.cell = &cell;
-        if (activeCell) capsule.ownerCapsule = &active;
-        EvaluateCell(context, capsule, false);
-
-        const uint8_t state = cell.GetRuleFlags();
-        m_surface.SetItemState(id, (state & clsItemState::kChecked) != 0,
-                               (state & clsItemState::kHidden) == 0,
-                               (state & clsItemState::kDisabled) == 0);
-        if ((state & clsItemState::kCaptionReplaced) && cell.GetCaption() != item.caption) {
-            item.caption = cell.GetCaption();
-            m_surface.SetItemCaption(id, item.caption);
-        }
-        if (cell.GetImageIndex() != item.imageIndex) {
-            item.imageIndex = cell.GetImageIndex();
-            m_surface.SetItemImage(id, item.imageIndex);
-        }
+        RefreshItem(id, item, activeCell.get());
         const std::vector<int32_t> children = item.children;
         RefreshItems(children, lastHandler, activeCell);
+    }
+}
+
+void cuiMenu::RefreshItem(int32_t id, clsItem& item, cmcCellObj* activeCell) {
+    cmcCellObj& cell = *item.cell;
+    cell.SetRuleFlags(static_cast<uint8_t>(cell.GetRuleFlags() & ~clsItemState::kAll));
+    indActiveCell context;
+    cmcCellCapsule active;
+    active.cell = activeCell;
+    cmcCellCapsule capsule;
+    capsule.cell = &cell;
+    if (activeCell != nullptr) capsule.ownerCapsule = &active;
+    EvaluateCell(context, capsule, false);
+
+    const uint8_t state = cell.GetRuleFlags();
+    m_surface.SetItemState(id, (state & clsItemState::kChecked) != 0,
+                           (state & clsItemState::kHidden) == 0,
+                           (state & clsItemState::kDisabled) == 0);
+    if ((state & clsItemState::kCaptionReplaced) && cell.GetCaption() != item.caption) {
+        item.caption = cell.GetCaption();
+        m_surface.SetItemCaption(id, item.caption);
+    }
+    if (cell.GetImageIndex() != item.imageIndex) {
+        item.imageIndex = cell.GetImageIndex();
+        m_surface.SetItemImage(id, item.imageIndex);
+    }
+}
+
+void cuiMenu::RefreshLabel(int32_t label) {
+    for (auto& [id, item] : m_items) {
+        // Only the menu's own items: those of another owner act on the cell it names active.
+        if (item.cell && item.cell->GetLabel() == label && item.handler == kOwnHandler)
+            RefreshItem(id, item, nullptr);
     }
 }
 

@@ -47,7 +47,9 @@ public:
 // Items that sub-items were put under by event 11 carry the handler number the event names; a
 // handler set for that number gets their clicks instead of the engine (the Edit menu's items that
 // belong to the sheet in view, for example). The menu listens to events 9 (refresh), 10 (an
-// item loses its sub-items) and 11 (an item gets the sub-items of a section).
+// item loses its sub-items) and 11 (an item gets the sub-items of a section). Sub-items that the
+// menu's own body gives an item (Edit > Undo and Redo) stay first under it whatever events 10
+// and 11 put there or take away.
 class cuiMenu {
 public:
     // Runs a click on an item's cell in place of the engine's Enter.
@@ -67,10 +69,13 @@ public:
     void Build();
     // Asks the engine for every item's state, depth first, and shows it.
     void Refresh();
-    // Replaces the sub-items of item by those of section (its "_BasicCell" and "_Body").
+    // Replaces the sub-items of item that a section gave it by those of section (its
+    // "_BasicCell" and "_Body"), after the item's own.
     void BuildSubItems(int32_t item, const std::string& section, int32_t handler);
-    // Deletes the sub-items of item.
+    // Deletes the sub-items of item that a section gave it.
     void ClearSubItems(int32_t item);
+    // Asks the engine for the state of the items with label, and shows it.
+    void RefreshLabel(int32_t label);
     // The first item, depth first, whose cell has label; -1 for none.
     int32_t FindByLabel(int32_t label) const;
     // A click on item: its handler, or the engine with Enter; then the menu refreshes.
@@ -93,6 +98,7 @@ private:
         std::vector<int32_t> children;
         // The defaults of the sub-items that came from a section of their own.
         std::unique_ptr<cmcCellObj> subBasic;
+        bool fromSection = false;  // put under its parent by BuildSubItems
     };
 
     static void OnEvent(void* context, const cmcEvent& event);
@@ -102,10 +108,13 @@ private:
                       int32_t handler);
     int32_t MakeItem(int32_t parent, const std::string& description, const cmcCellObj& basic,
                      int32_t handler);
-    void DeleteChildren(int32_t item);
+    // Deletes item's sub-items; sectionOnly: those that a section gave it.
+    void DeleteChildren(int32_t item, bool sectionOnly = false);
     void ForgetItem(int32_t item);
     void RefreshItems(const std::vector<int32_t>& items, int32_t& lastHandler,
                       std::unique_ptr<cmcCellObj>& activeCell);
+    // One item's state; activeCell is the cell its owner names active, none for the menu's own.
+    void RefreshItem(int32_t id, clsItem& item, cmcCellObj* activeCell);
     int32_t FindIn(const std::vector<int32_t>& items, int32_t label) const;
 
     cmcGTex& m_store;

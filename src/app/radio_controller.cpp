@@ -147,6 +147,10 @@ void indMain::NormaliseImage(cmcEeprom& image, int32_t mode) {
     ::NormaliseImage(image, m_template, ModelType(), mode);
 }
 
+bool indMain::AltersPages(const datStepTurn& turn) {
+    return turn.Touches(kChannelGroupsAddress);
+}
+
 bool indMain::MayWriteRadio() {
     if (!m_makerMode) return true;
     return Message(GetMultiLineText(m_gtex, "GI_Mess_Maker_Caution"), cmcMessageIcon::Warning,

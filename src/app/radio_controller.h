@@ -39,13 +39,16 @@ public:
     void NormaliseImage(cmcEeprom& image, int32_t mode) override;
     // In maker mode the maker caution is asked first.
     bool MayWriteRadio() override;
+    // The channel banks the image carries decide the channel pages.
+    bool AltersPages(const datStepTurn& turn) override;
     // Typing the access word enters maker mode.
     void OnAboutKey(char c) override;
     // The document's radio is known by the identities the new document holds.
     void DocumentReplaced() override;
-    // Both also tell the identity of the current cell.
+    // All three also tell the identity of the current cell.
     void SheetOpened() override;
-    void RefreshAfterEdit() override;
+    void RefreshAfterEdit(const clsCellCall& call) override;
+    void StepTurned() override;
 
     // Adds the clone commands.
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "sheets/cell_words.h"
+
 // Where a sheet's grid stood: its current cell and its scroll position.
 struct datGridPlace {
     int32_t column = 0;
@@ -46,4 +48,7 @@ public:
     virtual void MoveCursorTo(const datCellBinding& cell) = 0;
     // False when the sheet's style excludes it from printing.
     virtual bool CanPrint() = 0;
+    // The words that name the cell of that binding (page, row headings, column caption), for the
+    // name of an edit step; none when the sheet has no such cell.
+    virtual std::optional<datCellWords> CellWords(const datCellBinding& cell) = 0;
 };

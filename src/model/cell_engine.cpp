@@ -84,7 +84,7 @@ clsCellResult EvaluateCall(clsCellCall& call) {
     if (RunPopupCommand(call) && PassesCategoryChecks(call)) RunLabel(call);
 
     if (group != clsRecordGroup::None) call.repaint |= clsRepaint::kRecord;
-    if (request) call.host.RefreshAfterEdit();
+    if (request) call.host.RefreshAfterEdit(call);
     if (call.editRefused) ShowStatusLater(call.host, "GI_Botttom_EditRestrected");
     return call.result;
 }

@@ -32,6 +32,9 @@ public:
     void Assign(const cmcEeprom& other);
     bool Equals(const cmcEeprom& other) const;
     bool Differs(const cmcEeprom& other) const { return !Equals(other); }
+    // Every byte at once, for comparing images whole (the edit history); reading them so is not
+    // logged.
+    const uint8_t* Bytes() const { return m_data.get(); }
 
     // While a log is set, every address read by GetByte or ReadBlock is appended to it: the
     // image comparison learns so which bytes a cell's text depends on. nullptr stops logging.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class cmcChoiceLists;
@@ -38,6 +39,8 @@ enum class clsHostCommand : int32_t {
     ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
     ExportAddressBook,
     CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are
+    Undo,             // the newest step of the edit history is undone
+    Redo,             // the step undone last is done again
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;
@@ -60,8 +63,11 @@ public:
     virtual std::string Text(const std::string& key, int32_t line = 0) = 0;
     // Warning box with the overlay text of key and OK / Cancel; true on OK.
     virtual bool Confirm(const std::string& key) = 0;
-    // After a key, commit or command: refresh views and re-check whether the image was modified.
-    virtual void RefreshAfterEdit() = 0;
+    // After a key, commit or command (call: the request as it was handled): what the request
+    // changed in the image becomes one step of the edit history, and views are refreshed.
+    virtual void RefreshAfterEdit(const clsCellCall& call) = 0;
+    // The name of the step Edit > Undo (redo: Edit > Redo) would turn; none when there is none.
+    virtual std::optional<std::string> EditStepName(bool redo) = 0;
     // Runs a menu command (see clsHostCommand).
     virtual void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) = 0;
     // Whether a sheet is open and can be printed (the print-current item's state).

@@ -1,6 +1,7 @@
 // The main menu's and toolbar's commands: each runs on Enter and answers its item's state
 // (checked, hidden, disabled, a new caption) when the menus refresh.
 
+#include <optional>
 #include <string>
 
 #include "base/event_manager.h"
@@ -8,6 +9,7 @@
 #include "model/cell_call.h"
 #include "model/engine_host.h"
 #include "model/label_table.h"
+#include "overlay/placeholders.h"
 #include "platform/string_format.h"
 
 namespace {
@@ -38,6 +40,14 @@ void PrintCurrent(clsCellCall& call) {
     if (!call.host.CanPrintCurrentSheet()) call.itemState |= clsItemState::kDisabled;
 }
 
+// A menu caption takes "&" for an access key: a name in one shows it as itself.
+std::string MenuLiteral(const std::string& text) {
+    std::string shown;
+    for (const char c : text)
+        shown += c == '&' ? std::string("&&") : std::string(1, c);
+    return shown;
+}
+
 // "&1 name" for the first recent file; "&" in a file name is doubled so that it shows.
 void RecentFile(clsCellCall& call) {
     call.text = call.caption;
@@ -47,10 +57,7 @@ void RecentFile(clsCellCall& call) {
         if (call.index != 0) call.itemState |= clsItemState::kHidden;
         return;
     }
-    std::string shown;
-    for (const char c : name)
-        shown += c == '&' ? std::string("&&") : std::string(1, c);
-    call.text = StringPrintf("&%d %s", call.index + 1, shown.c_str());
+    call.text = StringPrintf("&%d %s", call.index + 1, MenuLiteral(name).c_str());
     call.itemState |= clsItemState::kCaptionReplaced;
     if (Activated(call)) call.host.RunCommand(clsHostCommand::OpenRecentFile, call.index, "");
 }
@@ -59,6 +66,21 @@ void EditTop(clsCellCall& call) {
     call.text = call.caption;
     // The Edit menu falls back to the "no item" list unless a sheet puts its own items there.
     call.host.Events().PostText(cmcEvCode::MenuSetItems, 0, CL_Menu_Edit_Top, "GI_PMenu_NoItem");
+}
+
+// Edit > Undo and Edit > Redo: the caption names the step they would turn ("Undo DSC individual ID
+// 1, MMSI"); without one the item is disabled and shows its plain caption.
+template <bool redo>
+void HistoryItem(clsCellCall& call) {
+    const char* key = redo ? "GI_Menu_Edit_Redo" : "GI_Menu_Edit_Undo";
+    const std::optional<std::string> step = call.host.EditStepName(redo);
+    call.text = step ? FillPlaceholders(call.host.Text(key, 1), {{"{step}", MenuLiteral(*step)}})
+                     : call.host.Text(key, 0);
+    call.itemState |= clsItemState::kCaptionReplaced;
+    if (!step) call.itemState |= clsItemState::kDisabled;
+    if (Activated(call) && step) {
+        call.host.RunCommand(redo ? clsHostCommand::Redo : clsHostCommand::Undo, 0, "");
+    }
 }
 
 void FontSize(clsCellCall& call) {
@@ -133,6 +155,8 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_Recent, RecentFile},
     {CL_Menu_File_Exit, Command<clsHostCommand::Exit>},
     {CL_Menu_Edit_Top, EditTop},
+    {CL_Menu_Edit_Undo, HistoryItem<false>},
+    {CL_Menu_Edit_Redo, HistoryItem<true>},
     {CL_Menu_View_FontSize, FontSize},
     {CL_Menu_View_ToolBar, Toolbar},
     {CL_Menu_Port_Com, Port},

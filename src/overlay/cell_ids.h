@@ -367,7 +367,9 @@
     X(CL_Menu_View_FitWindow)                    \
     X(CL_Menu_File_ImportAddressBook)            \
     X(CL_Menu_File_ExportAddressBook)            \
-    X(CL_Menu_Clone_CheckIdentities)
+    X(CL_Menu_Clone_CheckIdentities)             \
+    X(CL_Menu_Edit_Undo)                         \
+    X(CL_Menu_Edit_Redo)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

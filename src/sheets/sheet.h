@@ -80,6 +80,8 @@ public:
     const std::string& NameSpec() const { return m_nameSpec; }
     const std::string& Argument() const { return m_argument; }
     const std::string& Title() const { return m_title; }
+    // The page's name as its style gives the title, without what a view adds to it.
+    const std::string& PageName() const { return m_pageName; }
     uint32_t TitleColour() const { return m_titleColour; }
     const datCellFont& TitleFont() const { return m_titleFont; }
     bool HasTitle() const { return !m_title.empty(); }
@@ -286,6 +288,7 @@ private:
     int32_t m_savedLeft = kNone;
     int32_t m_savedTop = kNone;
     std::string m_title;
+    std::string m_pageName;
     datCellFont m_titleFont;
     uint32_t m_titleColour = kClGrayText;
     int32_t m_fixedCols = 0;

@@ -189,7 +189,7 @@ void cuiSheet::ApplyStyle() {
 
 void cuiSheet::ApplyStyleSetting(std::string_view group) {
     if (auto value = SettingValue(group, "TitleString")) {
-        if (!value->empty()) m_title = std::string(*value);
+        if (!value->empty()) m_title = m_pageName = std::string(*value);
     } else if (auto colour = SettingValue(group, "TitleColor")) {
         if (auto found = ColourOf(*colour)) m_titleColour = *found;
     } else if (auto font = SettingValue(group, "TitleFont")) {

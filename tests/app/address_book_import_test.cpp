@@ -209,12 +209,48 @@ TEST_F(AddressBookImportTest, TheLookBeforeTheImportLeavesTheDocumentAsItWas) {
     Main().MarkSaved();
     cmcEeprom before;
     before.Assign(Main().WorkingImage());
+    const size_t steps = Main().EditHistory().StepCount();
     const datBookImport preview = Main().PreviewAddressBook(
         Book("Name,MMSI\nNEW,244123456\n").entries, clsBookMode::kReplaceAll);
     EXPECT_EQ(preview.removed, 3);
     EXPECT_EQ(preview.lines[0].row, 0);
     EXPECT_FALSE(Main().WorkingImage().Differs(before));
     EXPECT_FALSE(Main().IsModified());
+    // Nothing of the look is left for Undo to turn back.
+    EXPECT_EQ(Main().EditHistory().StepCount(), steps);
+}
+
+TEST_F(AddressBookImportTest, OneUndoTakesTheWholeImportBackAndShowsItsFirstRow) {
+    // Rows 0-2 are in use and saved: replacing empties them first, so its first change is in
+    // row 0; adding fills the rows from row 3 on.
+    for (const clsBookMode mode : {clsBookMode::kReplaceAll, clsBookMode::kFillEmpty}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Main().MarkSaved();
+        ASSERT_TRUE(Main().NewDocument());
+        FillRows(3);
+        Main().MarkSaved();
+        Main().OpenSheet("GI_Sheet_Common");
+        cmcEeprom before;
+        before.Assign(Main().WorkingImage());
+        const datBookImport import = Main().ApplyAddressBook(
+            Book("Name,MMSI\nNEW,244123456\nOTHER,244123457\nBAD,24412\n").entries, mode);
+        ASSERT_EQ(import.Count(V::kAdded), 2);
+        cmcEeprom after;
+        after.Assign(Main().WorkingImage());
+        EXPECT_EQ(Main().EditStepName(false).value_or(""), "Import address book");
+
+        Main().Undo();
+        EXPECT_FALSE(Main().WorkingImage().Differs(before));
+        EXPECT_FALSE(Main().IsModified());
+        EXPECT_EQ(Main().CurrentSheetName(), "GI_Sheet_DscIndId");
+        ASSERT_TRUE(m_frame.sheet->movedTo.has_value());
+        EXPECT_EQ(m_frame.sheet->movedTo->index, mode == clsBookMode::kReplaceAll ? 0 : 3);
+
+        Main().Redo();
+        EXPECT_FALSE(Main().WorkingImage().Differs(after));
+        EXPECT_TRUE(Main().IsModified());
+        EXPECT_EQ(Main().EditStepName(false).value_or(""), "Import address book");
+    }
 }
 
 TEST_F(AddressBookImportTest, TheCommandShowsWhatEachModeDoesAndImportsTheChosenOne) {

@@ -36,16 +36,11 @@ protected:
     indMain& Main() { return m_rig.Main(); }
     ScriptedHost& Host() { return m_rig.host; }
 
-    // A clone file of the template of modelType with change applied to its image.
+    // A clone file of the template of modelType with change applied.
     std::string WriteCloneFile(const std::string& name, int32_t modelType,
                                const std::function<void(cmcEeprom&)>& change = nullptr) {
-        cmcEeprom image;
-        image.Assign(Main().TemplateImage());
-        image.SetByte(kModelTypeAddress, static_cast<uint8_t>(modelType));
-        if (change) change(image);
-        const std::string path = (m_rig.documents / name).string();
-        EXPECT_EQ(SaveModelCloneFile(path, image), CloneFileResult::kOk);
-        return path;
+        return SaveModelVariant(Main().TemplateImage(), (m_rig.documents / name).string(),
+                                modelType, change);
     }
 
     void Edit() {

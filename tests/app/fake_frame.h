@@ -8,7 +8,8 @@
 #include "app/frame.h"
 
 // A page tree as a list of nodes below the first one, each with its sheet and group (-1 for
-// none); a fresh tree holds every page of the overlay's tree that the controller adjusts.
+// none); a fresh tree holds every page of the overlay's tree that the controller adjusts, and the
+// DSC individual IDs that the address book's import changes.
 class FakeTree : public cuiPageTree {
 public:
     struct Node {
@@ -22,6 +23,7 @@ public:
             {"GI_Sheet_CanCh", clsTreeGroup::kCanada},
             {"GI_Sheet_WxCh", clsTreeGroup::kWeather},
             {"GI_Sheet_Common", -1},
+            {"GI_Sheet_DscIndId", -1},
             {"GI_Sheet_ClassA", clsTreeGroup::kNotClassA},
             {"GI_Sheet_ClassB", clsTreeGroup::kNotClassB},
             {"GI_Sheet_Maker", clsTreeGroup::kMaker},
@@ -84,6 +86,14 @@ public:
     std::optional<datCellBinding> CursorCell() override { return cursor; }
     void MoveCursorTo(const datCellBinding& cell) override { movedTo = cell; }
     bool CanPrint() override { return true; }
+    std::optional<datCellWords> CellWords(const datCellBinding& cell) override {
+        datCellWords found = words;
+        found.row = std::to_string(cell.index + 1);
+        return found;
+    }
+
+    // The words of every cell: the row is its index counted from 1.
+    datCellWords words{opening.name, "Page", "", "Column"};
 };
 
 // The main window: it hands out fake trees and pages and keeps what it was told to show.
@@ -97,6 +107,7 @@ public:
     std::vector<std::string> modePanels;
     std::vector<std::string> sheetDialogs;
     int32_t statusRepaints = 0;
+    int32_t historyChanges = 0;
 
     std::unique_ptr<cuiPageTree> CreateTree() override {
         auto created = std::make_unique<FakeTree>();
@@ -115,7 +126,12 @@ public:
     void SetCaption(const std::string& text) override { caption = text; }
     void RepaintStatusBar() override { ++statusRepaints; }
     void AddModePanel(const std::string& modeText) override { modePanels.push_back(modeText); }
+    void EditHistoryChanged() override { ++historyChanges; }
     void ShowAbout() override {}
+    bool AskRestore(const datRestoreQuestion& question) override {
+        restoreQuestions.push_back(question);
+        return restoreAnswer;
+    }
     void ShowSheetDialog(const std::string& sheetKey, const std::string&) override {
         sheetDialogs.push_back(sheetKey);
     }
@@ -137,6 +153,8 @@ public:
         windowCommands.push_back(command);
     }
 
+    std::vector<datRestoreQuestion> restoreQuestions;
+    bool restoreAnswer = true;
     std::vector<datChangeList> changeLists;
     bool acceptChangeList = false;
     int32_t choiceToTake = 0;

@@ -12,6 +12,7 @@
 #include "app/image_identity.h"
 #include "app/own_identity_change.h"
 #include "app/radio_controller.h"
+#include "model/cell_call.h"
 #include "model/channel_record.h"
 #include "model/clone_file.h"
 #include "model/id_codec.h"
@@ -221,16 +222,32 @@ TEST_F(IdentityCheckTest, TheStatusBarTellsTheCurrentIdCellsIdentityAndTakesOnly
     m_rig.Events().Send(cmcEvCode::CurrentCellChanged, 0, 0);
     const std::string note = Main().CellNote(CT_DscIndId, CL_DscIndId_Id, 0);
     EXPECT_EQ(Main().MessageText(), note);
+    datCh record(&Main().WorkingImage());
+    const clsCellCall edit(Main(), record);
     // A message a command leaves stays after it; the next cell tells its identity again.
     m_rig.Events().SendText(cmcEvCode::StatusMessage, 0, 0, "Copied");
-    Main().RefreshAfterEdit();
+    Main().RefreshAfterEdit(edit);
     EXPECT_EQ(Main().MessageText(), "Copied");
     m_rig.Events().Send(cmcEvCode::CurrentCellChanged, 0, 0);
     EXPECT_EQ(Main().MessageText(), note);
     // Another cell: the note goes.
     m_frame.sheet->cursor = datCellBinding{CT_DscIndId, CL_DscIndId_Comment, 0};
-    Main().RefreshAfterEdit();
+    Main().RefreshAfterEdit(edit);
     EXPECT_EQ(Main().MessageText(), "");
+}
+
+TEST_F(IdentityCheckTest, UndoAndRedoTellTheIdentityTheCurrentCellHoldsThen) {
+    Main().OpenSheet("GI_Sheet_DscIndId");
+    ASSERT_NE(m_frame.sheet, nullptr);
+    m_frame.sheet->cursor = datCellBinding{CT_DscIndId, CL_DscIndId_Id, 0};
+    Main().ApplyAddressBook({{2, "BOAT", "211234560", "", true}}, clsBookMode::kFillEmpty);
+    const std::string note = Main().CellNote(CT_DscIndId, CL_DscIndId_Id, 0);
+    ASSERT_FALSE(note.empty());
+    EXPECT_EQ(Main().MessageText(), note);
+    Main().Undo();
+    EXPECT_EQ(Main().MessageText(), "");
+    Main().Redo();
+    EXPECT_EQ(Main().MessageText(), note);
 }
 
 TEST_F(IdentityCheckTest, WithoutItsTableOfCountriesTheProgramSaysNothingOfCountries) {

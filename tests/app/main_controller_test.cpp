@@ -12,6 +12,7 @@
 #include "app/image_identity.h"
 #include "app/radio_controller.h"
 #include "app/sheet_history.h"
+#include "model/cell_call.h"
 #include "model/channel_record.h"
 #include "model/clone_file.h"
 #include "overlay/cell_ids.h"
@@ -153,7 +154,8 @@ TEST_F(MainControllerTest, TheTickReopensAPageAndTheHistoryKeepsItsPlace) {
 
     // An edit re-checks the tree's warning marks 250 ms later, once.
     const int32_t checks = m_frame.tree->warningChecks;
-    Main().RefreshAfterEdit();
+    datCh record(&Main().WorkingImage());
+    Main().RefreshAfterEdit(clsCellCall(Main(), record));
     m_scheduler.Advance(200);
     EXPECT_EQ(m_frame.tree->warningChecks, checks);
     m_scheduler.Advance(100);
@@ -202,13 +204,20 @@ TEST_F(MainControllerTest, RenumberingKeepsTheCursorOnAChannelTheSheetShows) {
     EXPECT_EQ(m_frame.sheet->movedTo->label, 7);
 }
 
-TEST_F(MainControllerTest, TheModifiedFlagStaysUntilSaved) {
+TEST_F(MainControllerTest, TheModifiedMarkComparesTheImageWithTheSavedOne) {
     Start();
     EXPECT_FALSE(Main().IsModified());
     const uint8_t before = Main().WorkingImage().GetByte(0x1000);
     Main().WorkingImage().SetByte(0x1000, static_cast<uint8_t>(before + 1));
     EXPECT_TRUE(Main().IsModified());
+    // The value put back by hand is the saved state again, as an undo makes it.
     Main().WorkingImage().SetByte(0x1000, before);
+    EXPECT_FALSE(Main().IsModified());
+    Main().WorkingImage().SetByte(0x1000, static_cast<uint8_t>(before + 1));
+    Main().MarkSaved();
+    EXPECT_FALSE(Main().IsModified());
+    // A document no file holds stays modified until it is saved.
+    Main().MarkModified();
     EXPECT_TRUE(Main().IsModified());
     Main().MarkSaved();
     EXPECT_FALSE(Main().IsModified());

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "app/edit_step.h"
 #include "app/environ.h"
 #include "app/fake_frame.h"
 #include "app/radio_controller.h"
@@ -200,6 +201,13 @@ TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOther
     }
 }
 
+// The Edit menu's own items, Undo and Redo and a line, come first whatever a page puts below.
+std::vector<std::string> EditCaptions(std::vector<std::string> pageItems) {
+    std::vector<std::string> captions = {"&Undo", "&Redo", "-"};
+    captions.insert(captions.end(), pageItems.begin(), pageItems.end());
+    return captions;
+}
+
 TEST_F(MenuTest, TheEditMenuFallsBackToTheNoItemListOnce) {
     const int32_t edit = MainMenu().FindByLabel(CL_Menu_Edit_Top);
     for (int round = 0; round < 3; ++round) {
@@ -207,11 +215,13 @@ TEST_F(MenuTest, TheEditMenuFallsBackToTheNoItemListOnce) {
         Deliver();
     }
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(MainMenu().CellOf(items[0])->GetLabel(), CL_PMenu_NoItem);
-    EXPECT_EQ(MainMenu().CellOf(items[0])->GetCategory(), CT_PopupMenu);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(MainMenu().CellOf(items[0])->GetLabel(), CL_Menu_Edit_Undo);
+    EXPECT_EQ(MainMenu().CellOf(items[1])->GetLabel(), CL_Menu_Edit_Redo);
+    EXPECT_EQ(MainMenu().CellOf(items[3])->GetLabel(), CL_PMenu_NoItem);
+    EXPECT_EQ(MainMenu().CellOf(items[3])->GetCategory(), CT_PopupMenu);
     MainMenu().Refresh();
-    EXPECT_FALSE(m_surface.items.at(MainMenu().SubItems(edit)[0]).enabled);
+    EXPECT_FALSE(m_surface.items.at(MainMenu().SubItems(edit)[3]).enabled);
 }
 
 TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
@@ -222,16 +232,48 @@ TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
     m_rig.Events().SendText(cmcEvCode::MenuSetItems, kMenuHandlerSheet, CL_Menu_Edit_Top,
                             "GI_PMenu_Edit");
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(m_surface.Captions(edit),
-              (std::vector<std::string>{"&Edit...", "-", "&Help on This Item"}));
-    EXPECT_EQ(m_surface.items.at(items[0]).look.shortcut, "Enter");
-    MainMenu().Click(items[2]);
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(m_surface.Captions(edit), EditCaptions({"&Edit...", "-", "&Help on This Item"}));
+    EXPECT_EQ(m_surface.items.at(items[3]).look.shortcut, "Enter");
+    MainMenu().Click(items[5]);
     EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help}));
 
     m_rig.Events().Send(cmcEvCode::MenuClearItems, 0, CL_Menu_Edit_Top);
-    EXPECT_TRUE(MainMenu().SubItems(edit).empty());
-    EXPECT_TRUE(m_surface.Captions(edit).empty());
+    EXPECT_EQ(MainMenu().SubItems(edit).size(), 3u);
+    EXPECT_EQ(m_surface.Captions(edit), EditCaptions({}));
+}
+
+TEST_F(MenuTest, UndoAndRedoNameTheirStepsAndStayFirstInTheEditMenu) {
+    const int32_t edit = MainMenu().FindByLabel(CL_Menu_Edit_Top);
+    EXPECT_EQ(ItemOf(CL_Menu_Edit_Undo).look.shortcut, "Ctrl+Z");
+    EXPECT_EQ(ItemOf(CL_Menu_Edit_Redo).look.shortcut, "Ctrl+Shift+Z; Ctrl+Y");
+    MainMenu().Refresh();
+    EXPECT_FALSE(ItemOf(CL_Menu_Edit_Undo).enabled);
+    EXPECT_FALSE(ItemOf(CL_Menu_Edit_Redo).enabled);
+
+    // A step with "&" in its name; the page's items come and go below.
+    {
+        indEditStep step(m_rig.Main(), "Fish & Chips, paste 2 rows");
+        m_rig.Main().WorkingImage().SetByte(0x4160, 'F');
+    }
+    for (const char* section : {"GI_PMenu_Edit", "GI_PMenu_NoItem", "GI_PMenu_Edit"}) {
+        m_rig.Events().SendText(cmcEvCode::MenuSetItems, kMenuHandlerSheet, CL_Menu_Edit_Top,
+                                section);
+        m_rig.Events().Send(cmcEvCode::MenuClearItems, 0, CL_Menu_Edit_Top);
+    }
+    MainMenu().RefreshLabel(CL_Menu_Edit_Undo);
+    MainMenu().RefreshLabel(CL_Menu_Edit_Redo);
+    EXPECT_EQ(m_surface.Captions(edit)[0], "&Undo Fish && Chips, paste 2 rows");
+    EXPECT_TRUE(ItemOf(CL_Menu_Edit_Undo).enabled);
+    EXPECT_FALSE(ItemOf(CL_Menu_Edit_Redo).enabled);
+
+    MainMenu().Click(MainMenu().SubItems(edit)[0]);
+    EXPECT_EQ(m_rig.Main().WorkingImage().GetByte(0x4160),
+              m_rig.Main().TemplateImage().GetByte(0x4160));
+    EXPECT_EQ(m_surface.Captions(edit)[0], "&Undo");
+    EXPECT_EQ(m_surface.Captions(edit)[1], "&Redo Fish && Chips, paste 2 rows");
+    EXPECT_FALSE(ItemOf(CL_Menu_Edit_Undo).enabled);
+    EXPECT_TRUE(ItemOf(CL_Menu_Edit_Redo).enabled);
 }
 
 TEST_F(MenuTest, TheActiveCellTravelsBackAsACellOfItsBinding) {

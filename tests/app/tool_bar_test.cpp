@@ -59,7 +59,7 @@ TEST_F(ToolBarTest, ButtonsAfterASlashGoOnTheSecondRow) {
 TEST_F(ToolBarTest, ThePortButtonsFollowTheSettingOnEventTwenty) {
     cuiToolBar bar(m_rig.GTex(), m_rig.Events(), "GI_ToolBar_Main", m_surface);
     bar.Build();
-    EXPECT_EQ(m_surface.buttons.size(), 10u);
+    EXPECT_EQ(m_surface.buttons.size(), 12u);
     m_rig.Environ().Settings().comPort = 3;
     m_rig.Events().Send(cmcEvCode::SettingsChanged, 0, 0);
     EXPECT_TRUE(m_surface.Find("Clone through COM3")->checked);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,27 @@ TEST_F(CliCells, MakerPagesChangeOnlyWithTheMakerOption) {
     ASSERT_EQ(Run({"set", "radio.icf", "CL_MakerR_AdjMode=ON", "--maker", "-o", "m.icf"}).status,
               0);
     EXPECT_EQ(Get("m.icf", {"CL_MakerR_AdjMode"}), "ON\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CliCells, ACommandNeitherReadsNorWritesTheWindowsRecoveryCopy) {
+    // A copy of unsaved changes the windowed program left: the command line keeps no history and
+    // no copy, and leaves this one as it is.
+    const std::filesystem::path folder = CliDataFolder(m_folder.path()) / "ktv818x";
+    std::filesystem::create_directories(folder);
+    const std::string bytes = "unsaved changes of the windowed program";
+    std::ofstream(folder / "recovery.ktvr", std::ios::binary) << bytes;
+    const datCliRun run =
+        Run({"set", "radio.icf", "CT_IntCh.CL_ChList_Comment[48]=MAYDAY", "-o", "out.icf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(folder / "recovery.ktvr"), bytes);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "dialogs/dialog_owner.h"
 #include "dialogs/masked_entry.h"
-#include "support/fake_engine_host.h"
 #include "model/cell_request.h"
 #include "model/channel_record.h"
+#include "support/fake_engine_host.h"
 #include "support/fake_grid.h"
 
 namespace {

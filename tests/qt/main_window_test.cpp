@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 
+#include "app/edit_step.h"
 #include "app/environ.h"
 #include "app/image_identity.h"
 #include "app/program.h"
@@ -103,7 +104,7 @@ TEST_F(MainWindowTest, TheFrameComesFromTheOverlayAndTheFirstPageOpens) {
 
     ASSERT_EQ(Window().ToolBarSurface().Rows().size(), 1u);
     EXPECT_EQ(Window().ToolBarSurface().ActionOf(0)->toolTip(), QStringLiteral("New document"));
-    EXPECT_TRUE(Window().ToolBarSurface().ActionOf(4)->isChecked());  // COM1 by default
+    EXPECT_TRUE(Window().ToolBarSurface().ActionOf(7)->isChecked());  // COM1 by default
 
     // The first node names the model; the maker pages are not there.
     EXPECT_EQ(Tree().TextOf(Tree().Nodes()[0]),
@@ -206,8 +207,10 @@ TEST_F(MainWindowTest, F1OnACellShowsItsHelpAndInTheTreeTheContents) {
 }
 
 TEST_F(MainWindowTest, NewAsksAboutChangesAndCancelKeepsThem) {
-    Main().WorkingImage().SetByte(0x0EEB, 'Z');
-    Main().IsModified();
+    {
+        indEditStep edit(Main(), "comment");
+        Main().WorkingImage().SetByte(0x0EEB, 'Z');
+    }
     EXPECT_TRUE(Window().isWindowModified());
 
     m_host.answers = {cmcMessageAnswer::Cancel};

@@ -27,6 +27,7 @@
 #include "platform/posix_serial.h"
 #include "platform/string_format.h"
 #include "support/controller_rig.h"
+#include "support/image_bytes.h"
 #include "support/model_clone_file.h"
 #include "support/radio_sim_process.h"
 
@@ -173,6 +174,34 @@ TEST_F(CloneCommandsOverPty, AReadMakesTheRadiosImageANewDocument) {
     EXPECT_FALSE(Host().progressOpen);
     EXPECT_TRUE(Host().mainWindowEnabled);
     EXPECT_EQ(Main().CloneMan().ExpectedByteCount(), 0x45D0);
+}
+
+TEST_F(CloneCommandsOverPty, UndoOfAReadReturnsThePreviousDocumentWithItsPathAndState) {
+    cmcEeprom boat;
+    boat.Assign(Main().TemplateImage());
+    const std::string boatPath = (m_rig.documents / "boat.icf").string();
+    ASSERT_EQ(SaveModelCloneFile(boatPath, boat), CloneFileResult::kOk);
+    ASSERT_TRUE(Main().OpenPath(boatPath));
+    // A change no step has taken yet: the read's step leaves it to the step before.
+    Main().WorkingImage().SetByte(0x0F10, 'E');
+    const std::vector<uint8_t> edited = ImageBytes(Main().WorkingImage());
+    StartRadio(3, {"--model-type", "3", "--flags", "2"});
+    Host().answers = {cmcMessageAnswer::No};
+    ASSERT_EQ(Run(&indMain::CloneRead), CloneResult::kOk);
+    const std::vector<uint8_t> read = ImageBytes(Main().WorkingImage());
+    ASSERT_EQ(Main().ModelType(), 3);
+    EXPECT_EQ(Main().EditStepName(false).value_or(""), m_rig.Line("GI_Edit_Step", 8));
+
+    Main().Undo();
+    EXPECT_EQ(ImageBytes(Main().WorkingImage()), edited);
+    EXPECT_EQ(Main().GetDocumentPath(), boatPath);
+    EXPECT_TRUE(Main().IsModified());
+    EXPECT_EQ(Main().ModelType(), 0);
+    Main().Redo();
+    EXPECT_EQ(ImageBytes(Main().WorkingImage()), read);
+    EXPECT_TRUE(Main().IsUntitled());
+    EXPECT_TRUE(Main().IsModified());
+    EXPECT_EQ(Main().ModelType(), 3);
 }
 
 TEST_F(CloneCommandsOverPty, WritesSendTheNormalOrTheFullList) {

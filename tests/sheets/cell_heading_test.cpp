@@ -11,8 +11,9 @@ namespace {
 constexpr const char* kFormat = "%s, %s";
 
 std::vector<std::string> Sheet(const std::string& style, const std::vector<std::string>& rows) {
-    std::vector<std::string> lines = {"#GI_Sheet_T_Style", style, "#", "#GI_Sheet_T_BasicCell",
-                                      "{($Basic)}", "#", "#GI_Sheet_T_Cells"};
+    std::vector<std::string> lines = {"#GI_Sheet_T_Style",     style,        "#",
+                                      "#GI_Sheet_T_BasicCell", "{($Basic)}", "#",
+                                      "#GI_Sheet_T_Cells"};
     lines.insert(lines.end(), rows.begin(), rows.end());
     lines.push_back("#");
     return lines;
@@ -42,12 +43,19 @@ TEST(CellHeading, NamesACellByItsColumnAndItsRow) {
          3,
          1,
          "Power, No. 3 Distress relay Individual"},
-        {"a settings page: the row's caption alone", "(FixedCols=1)",
-         {"{($Head)}Backlight|{($Val)}Dimmed|"}, 1, 0, "Backlight"},
-        {"a heading row with two lines", "(FixedRows=2)",
-         {"{($Head)}Alarm|", "{($Head)}min. (%)|", "{($Val)}20|"}, 0, 2, "Alarm min. (%)"},
-        {"a list without fixed cells: no name", "", {"{($Val)}Normal|", "{($Val)}Low|"}, 0, 1,
-         ""},
+        {"a settings page: the row's caption alone",
+         "(FixedCols=1)",
+         {"{($Head)}Backlight|{($Val)}Dimmed|"},
+         1,
+         0,
+         "Backlight"},
+        {"a heading row with two lines",
+         "(FixedRows=2)",
+         {"{($Head)}Alarm|", "{($Head)}min. (%)|", "{($Val)}20|"},
+         0,
+         2,
+         "Alarm min. (%)"},
+        {"a list without fixed cells: no name", "", {"{($Val)}Normal|", "{($Val)}Low|"}, 0, 1, ""},
     };
     for (const Case& c : cases) {
         SheetFixture fixture(Sheet(c.style, c.rows));
@@ -57,9 +65,9 @@ TEST(CellHeading, NamesACellByItsColumnAndItsRow) {
 }
 
 TEST(CellHeading, ARequestIsNamedByTheCellItWasMadeFor) {
-    SheetFixture fixture(Sheet("(FixedCols=1)(FixedRows=1)",
-                               {"{($Head)}No.|{($Head)}Latitude|", "{($Head)}1|{($Val)}x|",
-                                "{($Head)}2|{($Val)}y|"}));
+    SheetFixture fixture(Sheet(
+        "(FixedCols=1)(FixedRows=1)",
+        {"{($Head)}No.|{($Head)}Latitude|", "{($Head)}1|{($Val)}x|", "{($Head)}2|{($Val)}y|"}));
     auto sheet = fixture.Page("GI_Sheet_T");
     cmcCellCapsule capsule;
     capsule.sheet = sheet.get();

@@ -2,7 +2,9 @@
 
 #include "overlay/gtex.h"
 
-ControllerRig::ControllerRig(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock) {
+ControllerRig::ControllerRig(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock,
+                             std::set<std::string>* sharedLockNames)
+    : m_lock(sharedLockNames ? *sharedLockNames : m_heldNames) {
     host.executablePath = BinPath("ktv818x").string();
     host.documentsFolder = documents.path().string();
     host.currentDirectory = documents.path().string();

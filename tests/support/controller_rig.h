@@ -19,7 +19,10 @@
 // are the test's: fakes, or the real ones against the radio simulator.
 class ControllerRig {
 public:
-    ControllerRig(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock);
+    // sharedLockNames: the instance lock table of other rigs, so that a rig made second is a
+    // second instance; none gives the rig a table of its own.
+    ControllerRig(cmcSerialBackend& serial, cmcTimerService& timers, cmcClock& clock,
+                  std::set<std::string>* sharedLockNames = nullptr);
     ~ControllerRig();
 
     indMain& Main() { return m_program->Main(); }
@@ -41,7 +44,7 @@ public:
 private:
     MemorySettingsStore m_store;
     std::set<std::string> m_heldNames;
-    FakeInstanceLock m_lock{m_heldNames};
+    FakeInstanceLock m_lock;
     FakeScreen m_screen;
     std::unique_ptr<indProgram> m_program;
 };

@@ -89,7 +89,10 @@ public:
         confirmations.push_back(key);
         return confirmAnswer;
     }
-    void RefreshAfterEdit() override { ++refreshes; }
+    void RefreshAfterEdit(const clsCellCall&) override { ++refreshes; }
+    std::optional<std::string> EditStepName(bool redo) override {
+        return redo ? redoName : undoName;
+    }
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override {
         commands.push_back({command, argument, text});
     }
@@ -136,6 +139,9 @@ public:
     bool confirmAnswer = true;
     std::vector<std::string> confirmations;
     int refreshes = 0;
+    // What the edit history would answer; none: nothing to undo or redo.
+    std::optional<std::string> undoName;
+    std::optional<std::string> redoName;
     std::vector<Command> commands;
     bool canPrint = true;
     std::string workingDirectory = "/home/skipper/radios";  // recent files in it show by name

@@ -30,3 +30,12 @@ CloneFileResult SaveModelCloneFile(const std::string& path, cmcEeprom& image,
     PrepareModelFile(file, image);
     return file.Save(path, ranges);
 }
+
+std::string SaveModelVariant(const cmcEeprom& image, const std::string& path, int32_t modelType,
+                             const std::function<void(cmcEeprom&)>& change) {
+    cmcEeprom variant;
+    variant.Assign(image);
+    variant.SetByte(kModelTypeAddress, static_cast<uint8_t>(modelType));
+    if (change) change(variant);
+    return SaveModelCloneFile(path, variant) == CloneFileResult::kOk ? path : "";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/address_range.h"
@@ -16,3 +18,8 @@ CloneFileResult LoadModelCloneFile(const std::string& path, cmcEeprom& image,
 
 CloneFileResult SaveModelCloneFile(const std::string& path, cmcEeprom& image,
                                    const AddressRange* ranges = kCloneFileRanges);
+
+// Saves at path a clone file of image with its model type byte set to modelType and change (when
+// given) applied, as a user's document of that model; answers path, or "" when it was not saved.
+std::string SaveModelVariant(const cmcEeprom& image, const std::string& path, int32_t modelType,
+                             const std::function<void(cmcEeprom&)>& change = nullptr);

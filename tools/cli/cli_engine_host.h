@@ -39,7 +39,9 @@ public:
         return m_inner.Text(key, line);
     }
     bool Confirm(const std::string& key) override { return m_inner.Confirm(key); }
-    void RefreshAfterEdit() override { m_inner.RefreshAfterEdit(); }
+    void RefreshAfterEdit(const clsCellCall& call) override { m_inner.RefreshAfterEdit(call); }
+    // The command line keeps no edit history.
+    std::optional<std::string> EditStepName(bool) override { return std::nullopt; }
     void RunCommand(clsHostCommand command, int32_t argument, const std::string& text) override {
         m_inner.RunCommand(command, argument, text);
     }

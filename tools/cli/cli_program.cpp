@@ -17,6 +17,8 @@ cuiCliProgram::cuiCliProgram(const datCliSetup& setup)
         m_program->WireTrace().SetFile(setup.trace);
         m_program->WireTrace().SetSwitch([] { return true; });
     }
+    // Each run is one command: nothing to undo, and no copy of unsaved changes is kept.
+    Main().KeepEditHistory(false);
     Main().Setup(nullptr, {m_host.ExecutablePath()});
 }
 

@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/qt/window_program.h"
+#include "app/radio_controller.h"
 #include "platform/headless_services.h"
 #include "platform/qt/fatal_box.h"
 #include "scenes.h"
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     saved &= ShootConnectionCheck(context);
     saved &= ShootCellWindows(context);
     saved &= ShootIdentityWindows(context);
+    saved &= ShootEditHistory(context, program.Program());
+    // The scenes' changes are nobody's: the window closes without asking to save them.
+    program.Program().Main().MarkSaved();
     window.close();
     return saved ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 class QWidget;
 class cuiQtMainWindow;
+class indProgram;
 
 // What every group of pictures shares: the folder, the main window, and the two helpers.
 struct datShotContext {
@@ -40,3 +41,6 @@ bool ShootCellWindows(const datShotContext& context);
 // The address book's import and the identity check, the identity in the status bar and a
 // tooltip, and the write confirmation that warns of a new MMSI.
 bool ShootIdentityWindows(const datShotContext& context);
+// The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
+// a copy of unsaved changes.
+bool ShootEditHistory(const datShotContext& context, indProgram& program);

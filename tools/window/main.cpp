@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/desktop_host.h"
-#include "app/qt/main_window.h"
-#include "app/qt/window_program.h"
-#include "platform/qt/end_signals.h"
+#include "app/qt/window_main.h"
 #include "platform/qt/fatal_box.h"
-#include "platform/qt/file_instance_lock.h"
-#include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_display.h"
 #include "window_manual.h"
 
@@ -37,17 +32,5 @@ int main(int argc, char** argv) {
     // Desktops find the menu entry, and with it the icon, of a window by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("ktv818x"));
     InstallFatalBox();
-    const std::vector<std::string> arguments(argv, argv + argc);
-
-    cmcQSettingsStore store;
-    cmcFileInstanceLock lock;
-    cuiQtHost host;
-    cuiQtWindowProgram program(store, lock, host);
-    // A second instance ends silently; the first one is not told.
-    if (!program.IsFirstInstance()) return 0;
-    const cmcQtEndSignals endSignals([&program] {
-        if (cuiQtMainWindow* window = program.Window()) window->RequestClose();
-    });
-    program.Start(arguments);
-    return application.exec();
+    return RunWindowProgram(std::vector<std::string>(argv, argv + argc));
 }

@@ -40,6 +40,8 @@ constexpr ToolBarDrawing kToolBarImages[] = {
     {"bar_page_next", "go-next"},
     {"bar_page_last", "go-last"},
     {"bar_page_zoom", "zoom-in"},
+    {"bar_edit_undo", nullptr},
+    {"bar_edit_redo", nullptr},
 };
 
 // The sizes a menu, tree or toolbar asks for, on screens of scale 1 and 2.

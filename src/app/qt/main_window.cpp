@@ -30,6 +30,7 @@
 #include "app/qt/frame_look.h"
 #include "app/qt/menu_surface.h"
 #include "app/qt/page_tree.h"
+#include "app/qt/restore_box.h"
 #include "app/qt/simulated_radio_dialog.h"
 #include "app/qt/start_hint_bar.h"
 #include "app/qt/status_bar.h"
@@ -49,6 +50,7 @@
 #include "dialogs/sheet_size.h"
 #include "help/qt/help_windows.h"
 #include "model/cell_call.h"
+#include "overlay/cell_ids.h"
 #include "overlay/cell_obj.h"
 #include "overlay/gtex.h"
 #include "platform/path_parts.h"
@@ -313,10 +315,23 @@ void cuiQtMainWindow::AddModePanel(const std::string& modeText) {
     m_statusBar->AddModePanel(modeText);
 }
 
+void cuiQtMainWindow::EditHistoryChanged() {
+    // Only the two items: a whole refresh would also put the Edit menu back to its fallback.
+    m_menu->RefreshLabel(CL_Menu_Edit_Undo);
+    m_menu->RefreshLabel(CL_Menu_Edit_Redo);
+    m_toolBar->Refresh();
+}
+
 void cuiQtMainWindow::ShowAbout() {
     auto* box = new cuiQtAboutBox(m_store, m_images.ApplicationIcon(), this, m_host,
                                   [this](char c) { m_main.OnAboutKey(c); });
     box->show();
+}
+
+bool cuiQtMainWindow::AskRestore(const datRestoreQuestion& question) {
+    cuiQtRestoreBox box(question, this);
+    box.exec();
+    return box.Restores();
 }
 
 void cuiQtMainWindow::ShowSheetDialog(const std::string& sheetKey, const std::string& caption) {

@@ -57,7 +57,9 @@ public:
     void SetCaption(const std::string& caption) override;
     void RepaintStatusBar() override;
     void AddModePanel(const std::string& modeText) override;
+    void EditHistoryChanged() override;
     void ShowAbout() override;
+    bool AskRestore(const datRestoreQuestion& question) override;
     void ShowSheetDialog(const std::string& sheetKey, const std::string& caption) override;
     void OpenSelectionList(const clsCellCall& call, const std::string& sheetKey, int32_t label,
                            int32_t value) override;

@@ -45,8 +45,9 @@ void cuiQtMenuSurface::AddItem(int32_t parent, int32_t item, const datMenuItemLo
         action->setText(FromCoreText(look.caption));
         action->setCheckable(look.checkable);
         if (!look.shortcut.empty()) {
-            action->setShortcut(
-                QKeySequence(FromCoreText(look.shortcut), QKeySequence::PortableText));
+            // "Ctrl+Shift+Z; Ctrl+Y": several shortcuts, the first one shown in the menu.
+            action->setShortcuts(QKeySequence::listFromString(FromCoreText(look.shortcut),
+                                                              QKeySequence::PortableText));
             // The shortcut works while the window has the focus, whichever control holds it.
             action->setShortcutContext(Qt::WindowShortcut);
         }

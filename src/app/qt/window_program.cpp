@@ -12,7 +12,8 @@
 #include "platform/system_serial.h"
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
-                                       cuiQtHost& host, cmcPortFacts* facts)
+                                       cuiQtHost& host, cmcPortFacts* facts,
+                                       const cmcRecoveryPlace* recovery)
     : m_serial(std::make_unique<cmcSystemSerialBackend>()),
       m_systemFacts(facts != nullptr ? nullptr : CreateSystemPortFacts()),
       m_host(host) {
@@ -24,6 +25,7 @@ cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock&
     m_processes = SystemProcessStarter();
     m_simulatedRadio =
         std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);
+    if (recovery != nullptr) m_program->Main().KeepRecoveryCopies(*recovery);
 }
 
 cuiQtWindowProgram::~cuiQtWindowProgram() {

@@ -15,6 +15,7 @@ constexpr const char* kWireLogFileName = "wire-log.txt";
 
 class cmcInstanceLock;
 class cmcProcessStarter;
+class cmcRecoveryPlace;
 class cmcSettingsStore;
 class cuiQtHost;
 class cuiQtMainWindow;
@@ -28,8 +29,10 @@ class indSimulatedRadio;
 class cuiQtWindowProgram {
 public:
     // facts: what the system tells about ports; none for the system's own (tests give theirs).
+    // recovery: where the first instance keeps its copy of unsaved changes (and finds the one an
+    // earlier run left); none keeps no copy.
     cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock, cuiQtHost& host,
-                       cmcPortFacts* facts = nullptr);
+                       cmcPortFacts* facts = nullptr, const cmcRecoveryPlace* recovery = nullptr);
     ~cuiQtWindowProgram();
     cuiQtWindowProgram(const cuiQtWindowProgram&) = delete;
     cuiQtWindowProgram& operator=(const cuiQtWindowProgram&) = delete;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kBevel = 2;
+constexpr int kSheetPanelBevel = 2;
 
 }  // namespace
 
@@ -50,10 +50,10 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     // A raised outer and a lowered inner bevel with the border between them.
     auto* outer = new QFrame(this);
     outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->setLineWidth(kBevel);
+    outer->setLineWidth(kSheetPanelBevel);
     auto* inner = new QFrame(outer);
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    inner->setLineWidth(kBevel);
+    inner->setLineWidth(kSheetPanelBevel);
 
     clsSheetServices sheetServices;
     sheetServices.events = services.events;
@@ -88,8 +88,9 @@ cuiSheetDialog::cuiSheetDialog(QWidget* owner, const std::string& caption,
     const clsSheetSize sheet = FullSheetSize(grid);
     const clsSheetDialogLayout layout = LayOutSheetDialog(sheet.width, sheet.height, button);
     outer->setGeometry(QRectOf(layout.panel));
-    inner->setGeometry(layout.sheet.left - kBevel, layout.sheet.top - kBevel,
-                       layout.sheet.width + 2 * kBevel, layout.sheet.height + 2 * kBevel);
+    inner->setGeometry(layout.sheet.left - kSheetPanelBevel, layout.sheet.top - kSheetPanelBevel,
+                       layout.sheet.width + 2 * kSheetPanelBevel,
+                       layout.sheet.height + 2 * kSheetPanelBevel);
     grid.setGeometry(QRectOf(layout.sheet));
     grid.raise();
     m_button->setGeometry(QRectOf(layout.button));

@@ -159,6 +159,10 @@ bool cuiSheetPage::CanPrint() {
     return m_sheet->IsPrintable();
 }
 
+std::optional<datCellWords> cuiSheetPage::CellWords(const datCellBinding& cell) {
+    return CellWordsOf(*m_sheet, cell.category, cell.label, cell.index);
+}
+
 std::unique_ptr<cuiSheetView> CreateSheetPage(QWidget* parent, const datSheetOpening& opening,
                                               const datSheetPageSetup& setup) {
     return std::make_unique<cuiSheetPage>(parent, opening, setup);

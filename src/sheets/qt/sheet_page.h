@@ -44,6 +44,7 @@ public:
     std::optional<datCellBinding> CursorCell() override;
     void MoveCursorTo(const datCellBinding& cell) override;
     bool CanPrint() override;
+    std::optional<datCellWords> CellWords(const datCellBinding& cell) override;
 
     iuiSheet& Sheet() { return *m_sheet; }
     cuiQtGrid& Grid() { return *m_grid; }
