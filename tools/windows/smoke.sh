@@ -282,10 +282,11 @@ else
 fi
 stop_sim
 
-# The tests of the Windows pieces, in a console too, so that Ctrl-C reaches them.
+# The tests of the Windows pieces, in a console too, so that Ctrl-C reaches them, and in a time
+# zone with summer time, which wine takes from TZ.
 if [ -f "$win_bin/test_windows.exe" ]; then
     status=0
-    script -qec "wine '$win_bin/test_windows.exe' --gtest_output=xml:windows-tests.xml" /dev/null \
+    script -qec "TZ=Europe/Berlin wine '$win_bin/test_windows.exe' --gtest_output=xml:windows-tests.xml" /dev/null \
         </dev/null >windows-tests.out 2>&1 || status=$?
     summary=$(grep -o -m 1 'tests="[0-9]*" failures="[0-9]*" disabled="[0-9]*" errors="[0-9]*"' \
         windows-tests.xml 2>/dev/null || true)
