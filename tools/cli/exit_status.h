@@ -19,8 +19,8 @@ constexpr int kCannotOpen = 66;        // write: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
 // doctor: the port or the cable is at fault; print: this build has no Qt (EX_UNAVAILABLE)
 constexpr int kUnavailable = 69;
-constexpr int kProgramFiles = 70;      // the program's overlay or initial files are missing
-constexpr int kCannotSave = 73;        // read: the image came, but the file could not be written
-constexpr int kOutputFailed = 74;      // writing the standard output failed (EX_IOERR)
-constexpr int kInterrupted = 130;      // Ctrl-C: 128 + SIGINT, as shells report it
+constexpr int kProgramFiles = 70;  // the program's overlay or initial files are missing
+constexpr int kCannotSave = 73;    // read: the image came, but the file could not be written
+constexpr int kOutputFailed = 74;  // writing the standard output failed (EX_IOERR)
+constexpr int kInterrupted = 130;  // Ctrl-C: 128 + SIGINT, as shells report it
 }  // namespace clsExitStatus
