@@ -160,6 +160,10 @@ std::string indBackups::Folder() const {
     return m_place.Folder();
 }
 
+int64_t indBackups::NowSeconds() const {
+    return m_place.NowSeconds();
+}
+
 bool indBackups::FolderExists() const {
     std::error_code error;
     return std::filesystem::is_directory(NativePath(m_place.Folder()), error);

@@ -41,6 +41,8 @@ public:
     explicit indBackups(const cmcBackupPlace& place);
 
     std::string Folder() const;
+    // The calendar time backups are named by, seconds since 1970 UTC.
+    int64_t NowSeconds() const;
     // Whether the folder is there (the first backup makes it).
     bool FolderExists() const;
     // Saves image as a clone file (atomically: a failure leaves no partial file), then prunes by

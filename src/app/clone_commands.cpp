@@ -3,9 +3,9 @@
 // the radio sends. A failed read leaves the document untouched; a failed write leaves it as it
 // was apart from the normalisation that precedes every write.
 
-#include <cstring>
 #include <optional>
 
+#include "app/clone_info.h"
 #include "app/edit_step.h"
 #include "app/edit_step_names.h"
 #include "app/environ.h"
@@ -15,20 +15,9 @@
 #include "app/warning_check.h"
 #include "base/event_manager.h"
 #include "clone/clone_ranges.h"
-#include "model/model_class.h"
 #include "overlay/gtex.h"
 
 namespace {
-
-// The parts of the clone information record the commands read.
-constexpr size_t kInfoMinimumLength = 34;  // below this the info block is malformed
-constexpr size_t kInfoLayoutByte = 6;      // holds kMapRevision
-constexpr size_t kInfoFlagsByte = 23;
-constexpr uint8_t kInfoNoCloneRead = 0x01;  // the radio's memory may not be read
-constexpr uint8_t kInfoClassB = 0x02;       // the radio is of model class B
-constexpr size_t kInfoModelTypeByte = 25;
-// The radio's memory revision: four decimal characters (the byte between the first two is not).
-constexpr size_t kInfoRevisionBytes[] = {26, 28, 29, 30};
 
 constexpr const char* kModelErrorKey = "GI_Mess_ModelError";
 constexpr const char* kDataErrorKey = "GI_Mess_DataError";
@@ -42,35 +31,6 @@ constexpr const char* kVerifySucceededKey = "GI_Mess_Verify_Succeeded";
 constexpr const char* kVerifyNoAnswerKey = "GI_Mess_Verify_NoAnswer";
 constexpr const char* kVerifyCancelledKey = "GI_Mess_Verify_Cancelled";
 
-int32_t DigitValue(uint8_t character) {
-    return static_cast<int32_t>(character) - '0';
-}
-
-// The radio's memory revision, 0 when it does not report one in digits.
-int32_t RadioMemoryRevision(const std::array<uint8_t, kCloneInfoSize>& info) {
-    int32_t revision = 0;
-    for (const size_t at : kInfoRevisionBytes) {
-        if (info[at] < '0' || info[at] > '9') return 0;
-        revision = revision * 10 + DigitValue(info[at]);
-    }
-    return revision;
-}
-
-int32_t ImageMemoryRevision(const cmcEeprom& image) {
-    int32_t revision = 0;
-    for (const int32_t address : kRevisionDigitAddresses) {
-        revision = revision * 10 + DigitValue(image.GetByte(address));
-    }
-    return revision;
-}
-
-// Copies the bytes of the ranges from one image into another.
-void CopyRanges(const cmcEeprom& from, cmcEeprom& to, const AddressRange* ranges) {
-    for (; !ranges->IsTerminator(); ++ranges)
-        for (int32_t address = ranges->first; address <= ranges->last; ++address)
-            to.SetByte(address, from.GetByte(address));
-}
-
 void Finish(const indMain::CloneDone& done, CloneResult code) {
     if (done) done(code);
 }
@@ -79,20 +39,9 @@ void Finish(const indMain::CloneDone& done, CloneResult code) {
 
 void cuiMain::CheckModelReply(dst_CDrv_Result& result) {
     if (result.code != CloneResult::kOk || result.operation != CloneOperation::kInfo) return;
-    if (result.modelWord1 != m_modelCode || result.modelWord2 != m_subCode) {
-        result.code = CloneResult::kModel;
-        return;
-    }
-    m_cloneModelWord2 = result.modelWord2;
-    const size_t length = static_cast<size_t>(result.info.Size());
-    if (length < kInfoMinimumLength || result.info.Data()[0] != length) {
-        result.code = CloneResult::kModel;
-        return;
-    }
-    // A shorter block leaves the rest of the record zero.
-    m_cloneInfo.fill(0);
-    std::memcpy(m_cloneInfo.data(), result.info.Data(), std::min(length, m_cloneInfo.size()));
-    if (m_cloneInfo[kInfoLayoutByte] != kMapRevision) result.code = CloneResult::kInfoLayout;
+    if (result.modelWord1 == m_modelCode && result.modelWord2 == m_subCode)
+        m_cloneModelWord2 = result.modelWord2;
+    result.code = JudgeModelReply(result, m_modelCode, m_subCode, m_cloneInfo);
 }
 
 void cuiMain::CheckReadImage(dst_CDrv_Result& result) {
@@ -131,12 +80,7 @@ void indMain::RunCommand(clsHostCommand command, int32_t argument, const std::st
 }
 
 bool indMain::RadioFitsModel(dst_CDrv_Result& result) {
-    const bool radioClassB = (m_cloneInfo[kInfoFlagsByte] & kInfoClassB) != 0;
-    const bool radioIsTarget = m_cloneInfo[kInfoModelTypeByte] == kConvertTargetModelType;
-    if (radioClassB == IsModelClassB(ModelType()) &&
-        radioIsTarget == (ModelType() == kConvertTargetModelType)) {
-        return true;
-    }
+    if (RadioFitsModelType(m_cloneInfo, ModelType())) return true;
     result.code = CloneResult::kModelType;
     Message(GetMultiLineText(m_gtex, kModelErrorKey), cmcMessageIcon::Error, cmcMessageButtons::Ok);
     return false;
@@ -151,14 +95,14 @@ void indMain::CloneRead(CloneDone done) {
 
 void indMain::OnReadInfo(dst_CDrv_Result& result, const CloneDone& done) {
     if (result.code != CloneResult::kOk) return Finish(done, result.code);
-    if (m_cloneInfo[kInfoModelTypeByte] >= kModelTypeCount) {
+    if (RadioModelType(m_cloneInfo) >= kModelTypeCount) {
         result.code = CloneResult::kModelType;
         Message(GetMultiLineText(m_gtex, kModelErrorKey), cmcMessageIcon::Error,
                 cmcMessageButtons::Ok);
         return Finish(done, result.code);
     }
     if (m_cloneMan.IsBusy()) return;
-    if (m_cloneInfo[kInfoFlagsByte] & kInfoNoCloneRead) {
+    if (!RadioAllowsRead(m_cloneInfo)) {
         m_cloneMan.ReportCloneError(CloneResult::kFrame);
         return Finish(done, CloneResult::kFrame);
     }

@@ -147,17 +147,23 @@ int32_t cuiMain::ModelType() const {
 }
 
 void cuiMain::LoadTemplate(int32_t modelType) {
-    const std::string path = ProgramFolder() + m_gtex.GetLine("GI_App_InitialFile", modelType);
-    cmcClnFile file;
-    file.SetImage(m_template);
-    file.SetModelCode(m_modelCode);
-    file.SetSubCode(m_subCode);
-    file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
-    file.SetReporter([this](CloneFileResult result) { ShowFileError(result); });
-    if (file.Load(path, kCloneFileRanges) != CloneFileResult::kOk || IsForeignImage(m_template)) {
+    if (!ReadInitialImage(modelType, m_template, true)) {
+        const std::string path = ProgramFolder() + m_gtex.GetLine("GI_App_InitialFile", modelType);
         FatalError(StringPrintf("Cannot open '%s'.", path.c_str()));
     }
     NormaliseImage(m_template, 0);
+}
+
+bool cuiMain::ReadInitialImage(int32_t modelType, cmcEeprom& image, bool report) {
+    const std::string path = ProgramFolder() + m_gtex.GetLine("GI_App_InitialFile", modelType);
+    if (image.GetSize() != m_working.GetSize()) image.SetSize(m_working.GetSize());
+    cmcClnFile file;
+    file.SetImage(image);
+    file.SetModelCode(m_modelCode);
+    file.SetSubCode(m_subCode);
+    file.SetMapRevisionCheck([](int32_t revision) { return revision == kMapRevision; });
+    if (report) file.SetReporter([this](CloneFileResult result) { ShowFileError(result); });
+    return file.Load(path, kCloneFileRanges) == CloneFileResult::kOk && !IsForeignImage(image);
 }
 
 void cuiMain::ChangeModel(int32_t modelType, bool ask) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clone_info.h"
 #include "app/edit_history.h"
 #include "app/frame.h"
 #include "app/sheet_history.h"
@@ -61,10 +62,6 @@ struct datControllerLinks {
     cmcPortFacts& facts;
 };
 
-// The clone information record: the first bytes of the info block of the radio's last accepted
-// model reply.
-constexpr int32_t kCloneInfoSize = 48;
-
 class cuiMain : public cmcEngineHost {
 public:
     // Points the overlay stores at modelName's overlay files in the program's folder and makes
@@ -106,6 +103,10 @@ public:
     // Reads the initial file of modelType into the template image; ends the program when it
     // cannot.
     void LoadTemplate(int32_t modelType);
+    // Reads the initial file of modelType into image, as it is in the file (not normalised); with
+    // report a failure shows the file error. False when it cannot be read or is not of this
+    // model's layout.
+    bool ReadInitialImage(int32_t modelType, cmcEeprom& image, bool report = false);
     // Switches the program to modelType; with ask the user confirms first and the document is
     // replaced by the new template.
     void ChangeModel(int32_t modelType, bool ask);

@@ -83,19 +83,26 @@ std::string ComposeWriteReview(cmcGTex& gtex, const datWriteReview& review) {
 
 std::string ComposeVerifyDifferences(cmcGTex& gtex, const datImageDifferences& differences) {
     std::string text = gtex.GetFirstLine("GI_Mess_Verify_Differs");
+    for (const std::string& line : VerifyDifferenceLines(gtex, differences))
+        text += "\n  " + line;
+    return text;
+}
+
+std::vector<std::string> VerifyDifferenceLines(cmcGTex& gtex,
+                                               const datImageDifferences& differences) {
+    std::vector<std::string> lines;
     const std::string cellLine = gtex.GetFirstLine("GI_Mess_Verify_Cell");
     for (const datCellDifference& cell : differences.cells) {
-        text += "\n  " + FillPlaceholders(cellLine, {{"{cell}", cell.name},
-                                                     {"{wrote}", cell.before},
-                                                     {"{held}", cell.after}});
+        lines.push_back(FillPlaceholders(
+            cellLine, {{"{cell}", cell.name}, {"{wrote}", cell.before}, {"{held}", cell.after}}));
     }
     const std::string byteLine = gtex.GetFirstLine("GI_Mess_Verify_Byte");
     for (const datByteDifference& byte : differences.bytes) {
-        text += "\n  " + FillPlaceholders(byteLine, {{"{address}", Address(byte.address)},
-                                                     {"{wrote}", Byte(byte.before)},
-                                                     {"{held}", Byte(byte.after)}});
+        lines.push_back(FillPlaceholders(byteLine, {{"{address}", Address(byte.address)},
+                                                    {"{wrote}", Byte(byte.before)},
+                                                    {"{held}", Byte(byte.after)}}));
     }
-    return text;
+    return lines;
 }
 
 size_t datChangeList::ChangeCount() const {

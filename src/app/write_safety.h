@@ -34,6 +34,9 @@ std::string ComposeWriteReview(cmcGTex& gtex, const datWriteReview& review);
 // The verify's report of a radio that does not hold what was written (before: what was written,
 // after: what the radio holds).
 std::string ComposeVerifyDifferences(cmcGTex& gtex, const datImageDifferences& differences);
+// Its lines, one per cell or byte the radio does not hold as written.
+std::vector<std::string> VerifyDifferenceLines(cmcGTex& gtex,
+                                               const datImageDifferences& differences);
 
 // The warnings of a review, one paragraph each: another model type, another radio, a change of
 // the radio's own identities. Empty when the radio is the document's own and keeps its identities.

@@ -1,7 +1,6 @@
 #include "identity/address_book_import.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 
@@ -62,13 +61,6 @@ datCh LoadRow(int32_t row) {
     datCh record(&EngineHost().WorkingImage());
     record.LoadRecord(clsRecordGroup::DscIndId, row);
     return record;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 // The type list's value whose text is the book's type, letter case aside.

@@ -38,9 +38,10 @@ enum class clsHostCommand : int32_t {
     FitWindow,          // the main window takes the size that shows the page in view whole
     ImportAddressBook,  // a CSV or vCard book into the DSC individual IDs
     ExportAddressBook,
-    CheckIdentities,  // what the own MMSI, the ATIS identity and the DSC IDs are
-    Undo,             // the newest step of the edit history is undone
-    Redo,             // the step undone last is done again
+    CheckIdentities,   // what the own MMSI, the ATIS identity and the DSC IDs are
+    Undo,              // the newest step of the edit history is undone
+    Redo,              // the step undone last is done again
+    FleetProgramming,  // many radios from one template, in a dialog
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

@@ -182,6 +182,7 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_ImportAddressBook, Command<clsHostCommand::ImportAddressBook>},
     {CL_Menu_File_ExportAddressBook, Command<clsHostCommand::ExportAddressBook>},
     {CL_Menu_Clone_CheckIdentities, Command<clsHostCommand::CheckIdentities>},
+    {CL_Menu_File_Fleet, Command<clsHostCommand::FleetProgramming>},
 };
 
 }  // namespace

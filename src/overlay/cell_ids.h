@@ -369,7 +369,8 @@
     X(CL_Menu_File_ExportAddressBook)            \
     X(CL_Menu_Clone_CheckIdentities)             \
     X(CL_Menu_Edit_Undo)                         \
-    X(CL_Menu_Edit_Redo)
+    X(CL_Menu_Edit_Redo)                         \
+    X(CL_Menu_File_Fleet)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

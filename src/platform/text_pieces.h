@@ -11,6 +11,15 @@ inline bool IsAsciiDigit(char c) {
 }
 
 // text after its leading spaces (tabs stay).
+// The text with its ASCII capitals made small; every other byte stays as it is.
+inline std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 inline std::string_view SkipLeadingSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

@@ -89,7 +89,7 @@ TEST_F(MenuLabels, SwitchesTurnOverOnEnterAndShowCheckedWhileOn) {
     EXPECT_TRUE(host.commands.empty());
 }
 
-TEST_F(MenuLabels, BackupsTheSimulatedRadioAndTheConnectionCheckOpenTheirDialogsOnEnter) {
+TEST_F(MenuLabels, TheCommandsOfDialogsOpenTheirDialogsOnEnter) {
     struct Case {
         int32_t label;
         clsHostCommand command;
@@ -98,6 +98,7 @@ TEST_F(MenuLabels, BackupsTheSimulatedRadioAndTheConnectionCheckOpenTheirDialogs
         {CL_Menu_File_Backups, clsHostCommand::ShowBackups},
         {CL_Help_SimulatedRadio, clsHostCommand::SimulatedRadio},
         {CL_Menu_Port_CheckConnection, clsHostCommand::CheckConnection},
+        {CL_Menu_File_Fleet, clsHostCommand::FleetProgramming},
     };
     for (const Case& c : cases) {
         host.commands.clear();

@@ -15,7 +15,8 @@ namespace {
 
 // The layers from the bottom up. The common machinery (events, tasks, time-outs, buffers, the
 // settings record) sits on the platform interfaces; printing, help and the cell dialogs use the
-// sheets and are used by the application. Folders of one layer stay apart from each other. Every
+// sheets and are used by the application; fleet programming runs jobs of the application's
+// clones. Folders of one layer stay apart from each other. Every
 // qt/ folder, whichever subsystem it serves, is the Qt layer at the top. A new folder goes into
 // this table.
 const std::vector<std::vector<std::string>> kLayers = {
@@ -26,6 +27,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"sheets", "clone", "identity"},
     {"print", "help", "dialogs"},
     {"app"},
+    {"fleet"},
     {"qt"},
 };
 

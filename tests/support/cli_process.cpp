@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -49,11 +51,11 @@ std::vector<std::string> RunEnvironment(const std::filesystem::path& folder) {
 
 // Runs the program with the given standard error: a file in the streams folder (terminal < 0),
 // or that terminal's descriptor. Standard output goes to a file in the streams folder, or to
-// output when given (closed when output is empty). With signal, that signal is sent after
-// signalAfterMs.
+// output when given (closed when output is empty). With signal, that signal is sent once
+// sendWhen holds (it is asked every 10 ms while the program runs).
 datCliRun Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
                 const std::string& input, int terminal, const std::string* output = nullptr,
-                int signal = 0, unsigned signalAfterMs = 0) {
+                int signal = 0, const std::function<bool()>& sendWhen = nullptr) {
     const std::filesystem::path streams = folder / ".cli-streams";
     std::filesystem::create_directories(streams);
     const std::string in = (streams / "in").string();
@@ -93,12 +95,20 @@ datCliRun Spawn(const std::vector<std::string>& arguments, const std::filesystem
     pid_t pid = -1;
     datCliRun run;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        if (signal != 0) {
-            usleep(signalAfterMs * 1000);
-            kill(pid, signal);
-        }
         int status = 0;
-        if (WaitForChild(pid, status) && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        bool ended = false;
+        while (signal != 0) {
+            const pid_t waited = waitpid(pid, &status, WNOHANG);
+            ended = waited == pid;
+            if (ended || (waited < 0 && errno != EINTR)) break;
+            if (sendWhen()) {
+                kill(pid, signal);
+                break;
+            }
+            usleep(10 * 1000);
+        }
+        if ((ended || WaitForChild(pid, status)) && WIFEXITED(status))
+            run.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
     if (output == nullptr) run.out = ReadFile(out);
@@ -136,5 +146,14 @@ datCliRun RunCliOnTerminal(const std::vector<std::string>& arguments,
 
 datCliRun RunCliSignalled(const std::vector<std::string>& arguments,
                           const std::filesystem::path& folder, int signal, unsigned afterMs) {
-    return Spawn(arguments, folder, "", -1, nullptr, signal, afterMs);
+    const auto start = std::chrono::steady_clock::now();
+    return Spawn(arguments, folder, "", -1, nullptr, signal, [&] {
+        return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(afterMs);
+    });
+}
+
+datCliRun RunCliSignalledWhen(const std::vector<std::string>& arguments,
+                              const std::filesystem::path& folder, int signal,
+                              const std::function<bool()>& when) {
+    return Spawn(arguments, folder, "", -1, nullptr, signal, when);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ datCliRun RunCliOnTerminal(const std::vector<std::string>& arguments,
 // The same, sent signal after afterMs, as a user's Ctrl-C.
 datCliRun RunCliSignalled(const std::vector<std::string>& arguments,
                           const std::filesystem::path& folder, int signal, unsigned afterMs);
+// The same, sent signal as soon as when holds.
+datCliRun RunCliSignalledWhen(const std::vector<std::string>& arguments,
+                              const std::filesystem::path& folder, int signal,
+                              const std::function<bool()>& when);
 
 // Every run's XDG_DATA_HOME: a folder inside the run's folder (the backups go below it).
 std::filesystem::path CliDataFolder(const std::filesystem::path& folder);

@@ -25,6 +25,11 @@ const clsOptionSpec* FindShort(std::span<const clsOptionSpec> specs, char name) 
     return nullptr;
 }
 
+void PutOption(datParsedArguments& parsed, const clsOptionSpec& spec, const std::string& value) {
+    parsed.options[spec.name] = value;
+    parsed.given.emplace_back(spec.name, value);
+}
+
 // Keeps an option's value, when it is one of the option's choices (if it has any).
 bool TakeValue(const clsOptionSpec& spec, const std::string& value, datParsedArguments& parsed,
                std::string& error) {
@@ -39,7 +44,7 @@ bool TakeValue(const clsOptionSpec& spec, const std::string& value, datParsedArg
         error = std::string("--") + spec.name + " is " + choices + ", not '" + value + "'";
         return false;
     }
-    parsed.options[spec.name] = value;
+    PutOption(parsed, spec, value);
     return true;
 }
 
@@ -78,7 +83,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                     error = std::string("option '--") + spec->name + "' takes no value";
                     return false;
                 }
-                parsed.options[spec->name] = "";
+                PutOption(parsed, *spec, "");
             } else if (equals != std::string::npos) {
                 if (!TakeValue(*spec, argument.substr(equals + 1), parsed, error)) return false;
             } else if (i + 1 < arguments.size()) {
@@ -96,7 +101,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, std::span<const c
                 return false;
             }
             if (!spec->takesValue) {
-                parsed.options[spec->name] = "";
+                PutOption(parsed, *spec, "");
                 continue;
             }
             if (k + 1 < argument.size()) {

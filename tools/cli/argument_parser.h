@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One option a command takes: "--name" and, when shortName is not 0, "-x". An option with a value
@@ -18,9 +19,11 @@ struct clsOptionSpec {
 };
 
 // A command line after parsing: the options by long name (a switch holds "", an option given
-// twice keeps its last value) and the operands in their order.
+// twice keeps its last value), every option given in its order (for options that may be given
+// several times), and the operands in their order.
 struct datParsedArguments {
     std::map<std::string, std::string> options;
+    std::vector<std::pair<std::string, std::string>> given;
     std::vector<std::string> operands;
 
     bool Has(const std::string& name) const { return options.count(name) != 0; }

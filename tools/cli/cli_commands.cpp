@@ -54,6 +54,13 @@ constexpr std::array kDoctorOptions{
     "exits with 130; a radio whose write was stopped holds a partly written memory until\n" \
     "it is written again.\n"
 
+constexpr std::array kFleetOptions{
+    clsOptionSpec{"port", 'p', true},         clsOptionSpec{"device", 'd', true},
+    clsOptionSpec{"high-speed", 'H', false},  clsOptionSpec{"yes", 'y', false},
+    clsOptionSpec{"log", 'l', true},          clsOptionSpec{"allow-identity-change", 0, false},
+    clsOptionSpec{"match-by-mmsi", 0, false},
+};
+
 constexpr std::array kBackupsOptions{
     clsOptionSpec{"list", 'l', false},
     clsOptionSpec{"prune", 0, false},
@@ -157,6 +164,39 @@ constexpr clsCliCommand kCommands[] = {
      "73 when the wire log cannot be written, 130 when interrupted. With several devices the\n"
      "best of them counts.\n",
      kDoctorOptions, 0, 0, RunDoctor},
+    {"fleet", "TEMPLATE RADIOS.csv", "program many radios from one template, several at once",
+     "\n"
+     "Writes the clone file TEMPLATE into the radio on each port given, each with its own\n"
+     "identities from the table RADIOS.csv: a CSV file whose header names the columns key\n"
+     "(the radio's name), mmsi and optionally atis (ten digits). Every radio gets the\n"
+     "template's memory except its identities; a row without ATIS leaves the radio's own.\n"
+     "\n"
+     "The radios on all ports are read at once (each memory read is kept as a backup). Each\n"
+     "radio then gets the next row not yet done, in the order the ports are given; a radio\n"
+     "that already holds the MMSI of a row gets that row. A radio that holds another MMSI or\n"
+     "ATIS identity is refused, since a radio may accept its identity only once. Unless\n"
+     "--yes is given, the row is confirmed for each radio on the terminal while the others go\n"
+     "on. Then the radio is written and read back to verify it.\n"
+     "\n"
+     "Every radio's verdict goes into the job log (CSV: time, port, key, MMSI before and\n"
+     "after, ATIS after, backup, verdict, reason, differing cells). The log is the job's\n"
+     "state: the same command run again leaves out the rows already verified. A table with\n"
+     "a wrong or repeated MMSI, ATIS identity or key stops the job before any radio is\n"
+     "touched. Ctrl-C stops every port at its next frame boundary.\n"
+     "\n"
+     "Options:\n"
+     "  -p, --port=N        a radio's line by the program's port number; give one per radio\n"
+     "  -d, --device=PATH   a radio's line by its device, e.g. /dev/ttyUSB0; as often as needed\n"
+     "  -H, --high-speed    move the data at 38400 baud\n"
+     "  -y, --yes           write each radio without asking\n"
+     "  -l, --log=LOG.csv   the job log (default: beside the table, RADIOS.log.csv)\n"
+     "      --allow-identity-change  write over an MMSI or ATIS identity a radio holds\n"
+     "      --match-by-mmsi give each radio the row of the MMSI it holds (reprogramming)\n"
+     "\n"
+     "Exit status: 0 when every radio was programmed and verified, 22 when some were refused\n"
+     "or failed (the others are done), 65 when the table or the log cannot be used, 66 when\n"
+     "TEMPLATE cannot be opened, 73 when the log cannot be written, 130 when interrupted.\n",
+     kFleetOptions, 2, 2, RunFleet},
     {"backups", "", "list or prune the automatic backups of radio memories",
      "\n"
      "Lists the backups the clone commands keep (of every memory read from a radio, and of\n"

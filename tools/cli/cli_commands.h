@@ -47,6 +47,7 @@ int RunRead(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunWrite(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunDoctor(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunBackups(const clsCliCommand& command, const datParsedArguments& arguments);
+int RunFleet(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunExport(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunImport(const clsCliCommand& command, const datParsedArguments& arguments);
 int RunDiff(const clsCliCommand& command, const datParsedArguments& arguments);

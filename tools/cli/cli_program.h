@@ -38,6 +38,7 @@ public:
     cmcGTex& GTex() { return m_program->GTex(); }
     cuiConsoleHost& Host() { return m_host; }
     cmcEventLoop& Loop() { return m_loop; }
+    cmcClock& Clock() { return m_clock; }
     cmcCliSerialBackend& Serial() { return m_serial; }
     cmcPortFacts& Facts() { return *m_facts; }
 

@@ -34,8 +34,8 @@ const char kSimOptionsHelp[] =
     "Faults (one per run):\n"
     "  --fault NAME           no-echo, wrong-echo, no-answer, bad-checksum, lower-case,\n"
     "                         odd-digits, beyond-image, missing-frame, wrong-count,\n"
-    "                         maker-spelling, reject-write, hang-up, corrupt-store,\n"
-    "                         mute-after-write\n"
+    "                         maker-spelling, reject-write, hang-up, hang-up-in-write,\n"
+    "                         corrupt-store, mute-after-write\n"
     "Process:\n"
     "  --end-with-parent      end with the program that started it: when the standard input\n"
     "                         it was given closes, and on Linux when that program ends\n";
@@ -73,6 +73,7 @@ constexpr FaultName kFaultNames[] = {
     {"maker-spelling", SimFault::kMakerSpelling},
     {"reject-write", SimFault::kRejectWrite},
     {"hang-up", SimFault::kHangUp},
+    {"hang-up-in-write", SimFault::kHangUpInWrite},
     {"corrupt-store", SimFault::kCorruptStore},
     {"mute-after-write", SimFault::kMuteAfterWrite},
 };

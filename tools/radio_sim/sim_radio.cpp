@@ -187,7 +187,9 @@ void SimRadio::StartWrite() {
 
 void SimRadio::TakeWriteData(const SimBytes& text) {
     ++m_framesTaken;
-    if (m_options.fault == SimFault::kHangUp && m_framesTaken == kWriteHangUpFrame) {
+    const bool hangsUp =
+        m_options.fault == SimFault::kHangUp || m_options.fault == SimFault::kHangUpInWrite;
+    if (hangsUp && m_framesTaken == kWriteHangUpFrame) {
         m_hangUp = true;
         return;
     }

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     saved &= ShootCellWindows(context);
     saved &= ShootIdentityWindows(context);
     saved &= ShootEditHistory(context, program.Program());
+    saved &= ShootFleet(context);
     // The scenes' changes are nobody's: the window closes without asking to save them.
     program.Program().Main().MarkSaved();
     window.close();

@@ -44,3 +44,6 @@ bool ShootIdentityWindows(const datShotContext& context);
 // The Edit menu with a step to undo (alone, and over the window with its toolbar) and the offer of
 // a copy of unsaved changes.
 bool ShootEditHistory(const datShotContext& context, indProgram& program);
+// File > Fleet Programming: a table with problems, the job ready, running and ended, with four
+// simulated radios of which one holds another MMSI and one does not store what is written.
+bool ShootFleet(const datShotContext& context);

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/qt/list_columns.h"
 #include "app/qt/text_label.h"
+#include "dialogs/qt/list_columns.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/window_placement.h"
 #include "platform/qt/qt_text.h"

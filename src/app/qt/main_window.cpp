@@ -48,6 +48,7 @@
 #include "dialogs/qt/sheet_dialog.h"
 #include "dialogs/qt/work_area.h"
 #include "dialogs/sheet_size.h"
+#include "fleet/qt/fleet_dialog.h"
 #include "help/qt/help_windows.h"
 #include "model/cell_call.h"
 #include "overlay/cell_ids.h"
@@ -433,6 +434,13 @@ void cuiQtMainWindow::FitWindowToPage() {
     setGeometry(QRectOf(::FitWindowToPage(fit)).marginsRemoved(margins));
 }
 
+void cuiQtMainWindow::ShowFleetDialog() {
+    cuiQtFleetDialog dialog(
+        {m_main, m_store, m_host, m_program.Timers(), m_program.WireTrace(), m_portSource},
+        OverlayDialogFont(m_store, font()), this, m_host.WorkArea());
+    dialog.exec();
+}
+
 void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
                                        const std::string&) {
     switch (command) {
@@ -460,6 +468,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::FitWindow:
             FitWindowToPage();
+            break;
+        case clsHostCommand::FleetProgramming:
+            ShowFleetDialog();
             break;
         case clsHostCommand::PortDialog:
             if (ShowPortDialog(this, argument, m_store, m_main.Settings(), m_portSource)) {

@@ -72,6 +72,7 @@ public:
 
     // The parts, for the pages and the tests.
     indProgram& Program() { return m_program; }
+    cmcHost& Host() { return m_host; }
     cuiMenu& MainMenu() { return *m_menu; }
     cuiQtMenuSurface& MenuSurface() { return *m_menuSurface; }
     cuiToolBar& ToolBar() { return *m_toolBar; }
@@ -116,6 +117,8 @@ private:
     void FitWindowToPage();
     // The sheets of the page tree's nodes, in tree order: what Print All prints.
     std::vector<std::string> TreeSheets();
+    // File > Fleet Programming: many radios from one template, modal over the window.
+    void ShowFleetDialog();
     // The page in view; none while no page is open.
     cuiSheetPage* CurrentPage();
 
