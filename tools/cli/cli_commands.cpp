@@ -12,7 +12,7 @@ constexpr std::array kLineOptions{
 
 #define KTV_LINE_OPTIONS_HELP                                                               \
     "  -p, --port=N        the radio's line by the program's port number (as in the GUI)\n" \
-    "  -d, --device=PATH   the radio's line by its device, e.g. /dev/ttyUSB0\n"             \
+    "  -d, --device=PATH   the radio's line by its device, e.g. /dev/ttyUSB0 or COM5\n"     \
     "  -H, --high-speed    move the data at 38400 baud (the exchange of model\n"            \
     "                      information always runs at 9600)\n"                              \
     "  -y, --yes           answer every question with yes\n"                                \
@@ -207,7 +207,8 @@ constexpr clsCliCommand kCommands[] = {
      "Lists the backups the clone commands keep (of every memory read from a radio, and of\n"
      "every memory before it is written into one), newest first: time (UTC), model type,\n"
      "the radio's identity, direction and file. The folder is $XDG_DATA_HOME/ktv818x/backups\n"
-     "(~/.local/share/ktv818x/backups without it). Any backup opens like a clone file.\n"
+     "(~/.local/share/ktv818x/backups without it; %LOCALAPPDATA%\\ktv818x\\backups on Windows).\n"
+     "Any backup opens like a clone file.\n"
      "\n"
      "Options:\n"
      "  -l, --list         list the backups (the default)\n"
@@ -258,7 +259,6 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Exit status: 0, or the file error code (1-9) when FILE cannot be opened.\n",
      kExportOptions, 1, 1, RunExport},
-#ifdef KTV_CLI_PRINT
     {"print", "FILE --pdf OUT", "print the pages of a clone file into a PDF",
      "\n"
      "Draws every page of the tree (or one) as the GUI prints it, page frame and all, into\n"
@@ -270,9 +270,8 @@ constexpr clsCliCommand kCommands[] = {
      "      --maker          include the maker-only pages\n"
      "\n"
      "Exit status: 0, the file error code (1-9) when FILE cannot be opened, 22 when no\n"
-     "chosen page can be printed, 73 when OUT cannot be written.\n",
+     "chosen page can be printed, 73 when OUT cannot be written, 69 in a build without Qt.\n",
      kPrintOptions, 1, 1, RunPrint},
-#endif
     {"get",
      "FILE BINDING...",
      "print the display texts of cells",

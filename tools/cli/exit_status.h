@@ -20,9 +20,11 @@ constexpr int kBookUnreadable = 65;    // addressbook import: the book cannot be
 constexpr int kCannotOpen = 66;        // write, diff, find, fleet: the clone file cannot be opened
 constexpr int kUsage = 64;             // a wrong command line; nothing was done
 constexpr int kUnusableTable = 65;     // fleet: the table or the log cannot be used (EX_DATAERR)
-constexpr int kUnavailable = 69;       // doctor: the port or the cable is at fault (EX_UNAVAILABLE)
-constexpr int kProgramFiles = 70;      // the program's overlay or initial files are missing
-constexpr int kCannotSave = 73;        // read: the image came, but the file could not be written;
-                                       // fleet: the job log cannot be written
-constexpr int kOutputFailed = 74;      // writing the standard output failed (EX_IOERR)
+// doctor: the port or the cable is at fault; print: this build has no Qt (EX_UNAVAILABLE)
+constexpr int kUnavailable = 69;
+constexpr int kProgramFiles = 70;  // the program's overlay or initial files are missing
+constexpr int kCannotSave = 73;    // read: the image came, but the file could not be written;
+                                   // fleet: the job log cannot be written
+constexpr int kOutputFailed = 74;  // writing the standard output failed (EX_IOERR)
+constexpr int kInterrupted = 130;  // Ctrl-C: 128 + SIGINT, as shells report it
 }  // namespace clsExitStatus

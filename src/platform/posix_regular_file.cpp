@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/read_at_most.h"
 #include "platform/unique_fd.h"
 
 FileReadResult ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
@@ -31,25 +32,12 @@ FileReadResult ReadRegularFile(const std::string& path, size_t maxBytes, std::st
         fault.kind = datFileFault::Kind::kTooLarge;
         return FileReadResult::kCannotOpen;
     }
-    size_t length = 0;
-    // One byte beyond the limit tells a file that grew past it while being read.
-    contents.resize(maxBytes + 1);
-    for (;;) {
-        const ssize_t got = read(file.get(), contents.data() + length, contents.size() - length);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            fault = datFileFault::System(errno);
-            contents.clear();
-            return FileReadResult::kReadFailed;
+    return ReadAtMost(maxBytes, contents, fault, [&](char* buffer, size_t room, int& error) {
+        for (;;) {
+            const ssize_t got = read(file.get(), buffer, room);
+            if (got < 0 && errno == EINTR) continue;
+            error = errno;
+            return static_cast<long long>(got);
         }
-        if (got == 0) break;
-        length += static_cast<size_t>(got);
-        if (length > maxBytes) {
-            fault.kind = datFileFault::Kind::kTooLarge;
-            contents.clear();
-            return FileReadResult::kCannotOpen;
-        }
-    }
-    contents.resize(length);
-    return FileReadResult::kOk;
+    });
 }

@@ -1,7 +1,5 @@
 #include "platform/port_names.h"
 
-#if !defined(_WIN32)
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,28 +176,3 @@ void UnregisterVirtualPort(int32_t port) {
     unlink(link.c_str());
     unlink((link + ".txt").c_str());
 }
-
-#else
-
-std::string VirtualPortFolder() {
-    return {};
-}
-std::string DeviceOfPort(int32_t port) {
-    return port >= 1 && port <= 256 ? TableDeviceOfPort(port) : "";
-}
-std::string TableDeviceOfPort(int32_t port) {
-    return "\\\\.\\COM" + std::to_string(port);
-}
-int32_t TablePortOfDevice(const std::string&) {
-    return 0;
-}
-std::vector<datVirtualPort> ListVirtualPorts() {
-    return {};
-}
-bool RegisterVirtualPort(int32_t, const std::string&, const std::string&, std::string& error) {
-    error = "virtual ports need a POSIX system";
-    return false;
-}
-void UnregisterVirtualPort(int32_t) {}
-
-#endif

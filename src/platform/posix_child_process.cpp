@@ -1,7 +1,5 @@
 #include "platform/child_process.h"
 
-#if !defined(_WIN32)
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -139,31 +137,12 @@ std::unique_ptr<cmcProcessStarter> SystemProcessStarter() {
     return std::make_unique<PosixProcessStarter>();
 }
 
+std::string ProgramFile(const std::string& folder, const std::string& name) {
+    return folder + name;
+}
+
 void EndWithParentProcess() {
 #if defined(__linux__)
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 #endif
 }
-
-#else
-
-namespace {
-
-// The only child the program starts, the radio simulator, needs POSIX pseudo-terminals.
-class NoProcessStarter : public cmcProcessStarter {
-public:
-    std::unique_ptr<cmcChildProcess> Start(const std::string&,
-                                           const std::vector<std::string>&) override {
-        return nullptr;
-    }
-};
-
-}  // namespace
-
-std::unique_ptr<cmcProcessStarter> SystemProcessStarter() {
-    return std::make_unique<NoProcessStarter>();
-}
-
-void EndWithParentProcess() {}
-
-#endif
