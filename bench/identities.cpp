@@ -8,30 +8,16 @@
 
 #include "app/identity_check.h"
 #include "app/image_identity.h"
-#include "app/radio_controller.h"
 #include "identity/address_book.h"
 #include "identity/address_book_import.h"
 #include "model/channel_record.h"
 #include "model/id_codec.h"
-#include "support/controller_rig.h"
-#include "support/fake_serial.h"
-#include "support/manual_scheduler.h"
+#include "support/windowless_program.h"
 
 namespace {
 
-class Program {
-public:
-    Program() { m_rig.Main().Setup(nullptr, {"ktv818x"}); }
-    indMain& Main() { return m_rig.Main(); }
-
-private:
-    ManualScheduler m_scheduler;
-    FakeSerialBackend m_serial{m_scheduler};
-    ControllerRig m_rig{m_serial, m_scheduler, m_scheduler};
-};
-
-Program& TheProgram() {
-    static Program program;
+WindowlessProgram& TheProgram() {
+    static WindowlessProgram program;
     return program;
 }
 
@@ -59,7 +45,7 @@ void FillImage(cmcEeprom& image) {
 }
 
 void BM_IdentityCheckOfAFullImage(benchmark::State& state) {
-    Program& program = TheProgram();
+    WindowlessProgram& program = TheProgram();
     cmcEeprom image;
     image.Assign(program.Main().TemplateImage());
     FillImage(image);
@@ -90,7 +76,7 @@ void BM_ReadTenThousandLineCsvBook(benchmark::State& state) {
 BENCHMARK(BM_ReadTenThousandLineCsvBook)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTenThousandLineCsvBook(benchmark::State& state) {
-    Program& program = TheProgram();
+    WindowlessProgram& program = TheProgram();
     const std::string csv = TenThousandLineBook();
     cmcEeprom empty;
     empty.Assign(program.Main().TemplateImage());

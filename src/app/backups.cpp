@@ -12,6 +12,7 @@
 #include "model/eeprom.h"
 #include "model/id_codec.h"
 #include "platform/backup_place.h"
+#include "platform/native_path.h"
 #include "platform/string_format.h"
 #include "platform/text_pieces.h"
 
@@ -165,13 +166,13 @@ int64_t indBackups::NowSeconds() const {
 
 bool indBackups::FolderExists() const {
     std::error_code error;
-    return std::filesystem::is_directory(m_place.Folder(), error);
+    return std::filesystem::is_directory(NativePath(m_place.Folder()), error);
 }
 
 std::optional<std::string> indBackups::Save(const cmcEeprom& image, clsBackupDirection direction,
                                             int32_t modelCode, int32_t subCode,
                                             const datBackupPolicy& policy) {
-    const std::filesystem::path folder(Folder());
+    const std::filesystem::path folder = NativePath(Folder());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
@@ -195,20 +196,20 @@ std::optional<std::string> indBackups::Save(const cmcEeprom& image, clsBackupDir
     file.SetSubCode(subCode);
     file.SetMapRevision(kMapRevision);
     file.SetComment(ImageComment(copy));
-    if (file.Save(path.string(), kCloneFileRanges) != CloneFileResult::kOk) return std::nullopt;
+    if (file.Save(PathText(path), kCloneFileRanges) != CloneFileResult::kOk) return std::nullopt;
     Prune(policy);
-    return path.string();
+    return PathText(path);
 }
 
 std::vector<datBackupEntry> indBackups::List() const {
     std::vector<datBackupEntry> entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(Folder(), error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::directory_iterator it(NativePath(Folder()), error), end;
+         !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
-        std::optional<datBackupEntry> entry = ParseBackupName(it->path().filename().string());
+        std::optional<datBackupEntry> entry = ParseBackupName(PathText(it->path().filename()));
         if (!entry) continue;
-        entry->path = it->path().string();
+        entry->path = PathText(it->path());
         entries.push_back(std::move(*entry));
     }
     std::sort(entries.begin(), entries.end(), [](const datBackupEntry& a, const datBackupEntry& b) {
@@ -232,7 +233,7 @@ std::vector<std::string> indBackups::Prune(const datBackupPolicy& policy) {
         if (i < static_cast<size_t>(std::max(policy.maxFiles, 0)) && entry.seconds >= oldest)
             continue;
         std::error_code error;
-        if (std::filesystem::remove(entry.path, error)) removed.push_back(entry.path);
+        if (std::filesystem::remove(NativePath(entry.path), error)) removed.push_back(entry.path);
     }
     return removed;
 }

@@ -17,6 +17,7 @@
 #include "model/address_range.h"
 #include "model/clone_file.h"
 #include "overlay/gtex.h"
+#include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/string_format.h"
 
@@ -157,7 +158,7 @@ bool cuiMain::ReopenLastDocument() {
     const datSettings& settings = m_environ.Settings();
     std::error_code error;
     if (settings.reopenLastDocument == 0 || settings.lastDocument.empty() ||
-        !std::filesystem::exists(settings.lastDocument, error)) {
+        !std::filesystem::exists(NativePath(settings.lastDocument), error)) {
         return false;
     }
     const std::string page = settings.lastPage;

@@ -18,6 +18,10 @@ constexpr int32_t kOneRowLine = 3;    // {page}, {command} 1 row
 constexpr int32_t kRowsLine = 4;      // {page}, {command} {count} rows
 constexpr int32_t kUnplacedLine = 11;
 constexpr int32_t kBookImportLine = 12;
+constexpr int32_t kBulkSetOneLine = 13;  // {page}, {column}
+constexpr int32_t kBulkSetLine = 14;     // {page}, {column}, {count}
+constexpr int32_t kPasteOneLine = 15;    // {page}
+constexpr int32_t kPasteLine = 16;       // {page}, {count}
 
 bool IsSectionEnd(const std::string& line) {
     return !line.empty() && line[0] == '#';
@@ -71,4 +75,16 @@ std::string UnplacedStepName(cmcGTex& gtex) {
 
 std::string BookImportStepName(cmcGTex& gtex) {
     return gtex.GetLine(kStepKey, kBookImportLine);
+}
+
+std::string BulkSetStepName(cmcGTex& gtex, const std::string& page, const std::string& column,
+                            int32_t rows) {
+    return FillPlaceholders(
+        gtex.GetLine(kStepKey, rows == 1 ? kBulkSetOneLine : kBulkSetLine),
+        {{"{page}", page}, {"{column}", column}, {"{count}", std::to_string(rows)}});
+}
+
+std::string PasteStepName(cmcGTex& gtex, const std::string& page, int32_t cells) {
+    return FillPlaceholders(gtex.GetLine(kStepKey, cells == 1 ? kPasteOneLine : kPasteLine),
+                            {{"{page}", page}, {"{count}", std::to_string(cells)}});
 }

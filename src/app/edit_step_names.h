@@ -32,3 +32,8 @@ std::string DocumentStepName(cmcGTex& gtex, clsDocumentStep step, const std::str
 std::string UnplacedStepName(cmcGTex& gtex);
 // An address book imported into the DSC individual IDs.
 std::string BookImportStepName(cmcGTex& gtex);
+// One column set for many rows: "International channels, set Power on 28 rows".
+std::string BulkSetStepName(cmcGTex& gtex, const std::string& page, const std::string& column,
+                            int32_t rows);
+// Text pasted onto a page: "International channels, paste 45 cells".
+std::string PasteStepName(cmcGTex& gtex, const std::string& page, int32_t cells);

@@ -12,9 +12,9 @@
 
 namespace {
 
-// The keys below the root, in the order in which they are read and written. Safety, Start and
-// Diagnostics were added later than the others: a store without them takes their defaults and
-// keeps the rest.
+// The keys below the root, in the order in which they are read and written. Safety, Start,
+// Diagnostics and Page Views were added later than the others: a store without them takes their
+// defaults and keeps the rest.
 enum class Key {
     Global,
     RecentFileList,
@@ -23,15 +23,19 @@ enum class Key {
     Setup,
     Safety,
     Start,
-    Diagnostics
+    Diagnostics,
+    PageViews
 };
-constexpr Key kKeys[] = {Key::Global, Key::RecentFileList, Key::ViewOption, Key::WindowPosition,
-                         Key::Setup,  Key::Safety,         Key::Start,      Key::Diagnostics};
-constexpr const char* kKeyNames[] = {"Global", "Recent File List", "View Option", "Window Position",
-                                     "Setup",  "Safety",           "Start",       "Diagnostics"};
+constexpr Key kKeys[] = {Key::Global,         Key::RecentFileList, Key::ViewOption,
+                         Key::WindowPosition, Key::Setup,          Key::Safety,
+                         Key::Start,          Key::Diagnostics,    Key::PageViews};
+constexpr const char* kKeyNames[] = {
+    "Global", "Recent File List", "View Option", "Window Position", "Setup", "Safety",
+    "Start",  "Diagnostics",      "Page Views"};
 
 bool IsOptional(Key key) {
-    return key == Key::Safety || key == Key::Start || key == Key::Diagnostics;
+    return key == Key::Safety || key == Key::Start || key == Key::Diagnostics ||
+           key == Key::PageViews;
 }
 
 const char* KeyName(Key key) {
@@ -91,6 +95,7 @@ constexpr Setting kSettings[] = {
     {Key::Start, kHintDismissedName, &datSettings::startHintDismissed, nullptr,
      Accept::NonZeroIsOne, 0, 0},
     {Key::Diagnostics, "WireLog", &datSettings::wireLog, nullptr, Accept::NonZeroIsOne, 0, 0},
+    {Key::PageViews, "UsedRowsOnly", &datSettings::usedRowsOnly, nullptr, Accept::Clamped, 0, 7},
 };
 
 int32_t Accepted(const Setting& setting, int32_t value) {

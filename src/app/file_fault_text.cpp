@@ -1,9 +1,8 @@
 #include "app/file_fault_text.h"
 
-#include <cstring>
-
 #include "overlay/gtex.h"
 #include "platform/string_format.h"
+#include "platform/system_error_text.h"
 
 std::string FileFaultText(cmcGTex& gtex, const std::string& path, const datFileFault& fault) {
     const char* key = nullptr;
@@ -13,7 +12,7 @@ std::string FileFaultText(cmcGTex& gtex, const std::string& path, const datFileF
             return {};
         case datFileFault::Kind::kSystem:
             key = "GI_Mess_FileErr_Cause";
-            cause = std::strerror(fault.error);
+            cause = SystemErrorText(fault.error);
             break;
         case datFileFault::Kind::kNotRegular:
             key = "GI_Mess_FileErr_NotRegular";

@@ -9,42 +9,18 @@
 #include "model/clone_file.h"
 #include "model/engine_host.h"
 #include "overlay/cell_ids.h"
+#include "platform/text_pieces.h"
 #include "sheets/radio_sheet.h"
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
     std::string joined;
     for (const std::string& part : parts) {
-        const std::string trimmed = Trimmed(part);
-        if (!trimmed.empty()) joined += (joined.empty() ? "" : ", ") + trimmed;
+        const std::string_view trimmed = TrimBlanks(part);
+        if (!trimmed.empty()) joined += (joined.empty() ? "" : ", ") + std::string(trimmed);
     }
     return joined;
-}
-
-std::string RowCaption(cuiSheetListing& listing, int32_t row) {
-    std::vector<std::string> parts;
-    for (int32_t col = 0; col < listing.Sheet().FixedCols(); ++col)
-        parts.push_back(listing.Text(col, row));
-    return Joined(parts);
-}
-
-// The lowest caption above the column; a caption spanning several columns stands in its first.
-std::string ColumnCaption(cuiSheetListing& listing, int32_t col) {
-    for (int32_t row = listing.Sheet().FixedRows() - 1; row >= 0; --row) {
-        for (int32_t c = col; c >= 0; --c) {
-            const std::string text = listing.Text(c, row);
-            if (!text.empty()) return text;
-            if (!(listing.Cell(c, row).GetLayoutFlags() & clsCellLayout::kContinues)) break;
-        }
-    }
-    return "";
 }
 
 // The model type an image declares, or fallback when it holds none of the valid ones.
@@ -130,9 +106,9 @@ std::string cuiImageDiff::TextOf(const Cell& cell) {
 datCellDifference cuiImageDiff::PlaceOf(const Cell& cell) {
     cuiSheetListing& listing = Listing(cell.page);
     datCellDifference place;
-    place.page = Trimmed(m_pages[cell.page].caption);
-    place.row = RowCaption(listing, cell.row);
-    place.column = Trimmed(ColumnCaption(listing, cell.col));
+    place.page = TrimBlanks(m_pages[cell.page].caption);
+    place.row = listing.RowCaption(cell.row);
+    place.column = listing.ColumnCaption(cell.col);
     place.name = Joined({place.page, place.row, place.column});
     return place;
 }

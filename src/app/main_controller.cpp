@@ -25,7 +25,7 @@ constexpr const char* kSelfCheckText = "Self Check Error.\nEEPROM Map is too lar
 }  // namespace
 
 cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, int32_t imageSize)
-    : m_environ(links.environ),
+    : m_environ(links.environment),
       m_gtex(links.gtex),
       m_helpGTex(links.helpGTex),
       m_events(links.events),
@@ -34,7 +34,7 @@ cuiMain::cuiMain(const datControllerLinks& links, const std::string& modelName, 
       m_clock(links.clock),
       m_imageSize(imageSize),
       m_cloneMan(links.serial, links.timers, links.clock, links.host, links.gtex,
-                 links.environ.Settings(), links.facts),
+                 links.environment.Settings(), links.facts),
       m_connectionCheck(links.serial, links.timers, links.clock, links.facts, links.gtex),
       m_choiceLists(links.choices) {
     const std::string folder = ProgramFolder();

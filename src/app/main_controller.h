@@ -50,7 +50,7 @@ struct cmcEvent;
 
 // The process-wide objects and platform services the controller works with; all outlive it.
 struct datControllerLinks {
-    indEnviron& environ;
+    indEnviron& environment;
     cmcGTex& gtex;
     cmcHelpGTex& helpGTex;
     cmcEvMan& events;

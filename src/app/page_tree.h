@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The groups of tree nodes that come and go with the image and the program's modes. A node
 // belongs to the groups its cell's flags name.
@@ -34,6 +35,8 @@ public:
     virtual void EnsureNode(const std::string& sheetKey, int32_t position) = 0;
     // Deletes every node of the group with its sub-nodes.
     virtual void RemoveGroup(int32_t group) = 0;
+    // The sheet names of the nodes, in the order the tree lists them.
+    virtual std::vector<std::string> SheetNames() = 0;
 
     // Evaluates the warning checks and marks the nodes of the pages they name.
     virtual void CheckWarnings() = 0;

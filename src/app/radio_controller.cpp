@@ -13,6 +13,7 @@
 #include "model/model_class.h"
 #include "overlay/gtex.h"
 #include "platform/backup_place.h"
+#include "sheets/radio_sheet.h"
 
 namespace {
 
@@ -32,34 +33,22 @@ constexpr int32_t kSymbolTextCount = 3;
 constexpr char kAtisSymbol[] = "ATIS ";
 constexpr char kNoSymbol[] = "---  ";
 
-// Channel slots a channel sheet can show.
-constexpr int32_t kLastChannelSlot = 420;
-
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-// A channel the sheet shows in the usable-channels view: one not inhibited, or the bank's P or C
-// channel.
-bool IsShownChannel(datCh& record, clsRecordGroup group, int32_t index) {
-    record.LoadRecord(group, index);
-    return (record.channelFlags & datCh::kInhibited) == 0 ||
-           (record.markers & (datCh::kMarkerP | datCh::kMarkerC)) != 0;
-}
-
-// The first shown channel at or after index, else the last shown one before it, else 0.
-int32_t NearestShownChannel(cmcEeprom& image, clsRecordGroup group, int32_t index) {
-    datCh record(&image);
-    const int32_t last = std::min(kLastChannelSlot, RecordCount(group) - 1);
+// The first shown record at or after index, else the last shown one before it, else index.
+int32_t NearestShown(const std::vector<bool>& shown, int32_t index) {
+    const auto last = static_cast<int32_t>(shown.size()) - 1;
     for (int32_t i = std::max(index, 0); i <= last; ++i) {
-        if (IsShownChannel(record, group, i)) return i;
+        if (shown[static_cast<size_t>(i)]) return i;
     }
-    for (int32_t i = last; i >= 0; --i) {
-        if (IsShownChannel(record, group, i)) return i;
+    for (int32_t i = std::min(index, last); i >= 0; --i) {
+        if (shown[static_cast<size_t>(i)]) return i;
     }
-    return 0;
+    return index;
 }
 
 }  // namespace
@@ -236,12 +225,12 @@ void indMain::RenumberChannels(bool toggleListType) {
 
     std::optional<datCellBinding> target = m_sheet->CursorCell();
     if (target) {
-        const clsRecordGroup group = GroupOfCategory(target->category);
-        if (RecordCount(group) > 0) {
-            target->index = NearestShownChannel(m_working, group, target->index);
-        } else {
-            target.reset();
-        }
+        // On a bank the cursor goes to a usable channel, or the P or C channel, whether the view
+        // lists only those or not; on a page in its used-rows view to a record it lists.
+        clsRadioSheetState state = RadioSheetState(*this);
+        state.usableView = true;
+        const std::vector<bool> shown = ShownRecords(state, target->category);
+        if (!shown.empty()) target->index = NearestShown(shown, target->index);
     }
     const std::string name = m_sheetName;
     OpenSheet(name);

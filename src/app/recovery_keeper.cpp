@@ -7,6 +7,8 @@
 #include "app/backups.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
+#include "platform/native_path.h"
+#include "platform/path_parts.h"
 #include "platform/recovery_place.h"
 #include "platform/regular_file.h"
 #include "platform/timer_service.h"
@@ -31,13 +33,14 @@ std::string indRecoveryKeeper::Folder() const {
 }
 
 std::string indRecoveryKeeper::Path() const {
-    return (std::filesystem::path(Folder()) / kFileName).string();
+    return WithTrailingSeparator(Folder()) + kFileName;
 }
 
 datRecoveryFinding indRecoveryKeeper::Find() const {
     datRecoveryFinding finding;
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(Path(), error))) return finding;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(NativePath(Path()), error)))
+        return finding;
     std::string bytes;
     datFileFault fault;
     finding.kind = datRecoveryFinding::Kind::kUnusable;
@@ -54,23 +57,23 @@ datRecoveryFinding indRecoveryKeeper::Find() const {
 }
 
 std::optional<std::string> indRecoveryKeeper::MoveAside() {
-    const std::filesystem::path folder(Folder());
+    const std::filesystem::path folder = NativePath(Folder());
     const std::string stem = "recovery-" + BackupStamp(m_place.NowSeconds());
     std::error_code error;
     for (int n = 1; n < 100; ++n) {
         const std::filesystem::path aside =
             folder / (stem + (n > 1 ? "-" + std::to_string(n) : "") + ".set-aside.ktvr");
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
-        std::filesystem::rename(Path(), aside, error);
+        std::filesystem::rename(NativePath(Path()), aside, error);
         if (error) return std::nullopt;
-        return aside.string();
+        return PathText(aside);
     }
     return std::nullopt;
 }
 
 bool indRecoveryKeeper::Remove() {
     std::error_code error;
-    std::filesystem::remove(Path(), error);
+    std::filesystem::remove(NativePath(Path()), error);
     return !error;
 }
 
@@ -114,7 +117,7 @@ void indRecoveryKeeper::WriteNow() {
     m_written = true;
     m_lastWriteMs = m_clock.NowMs();
     std::error_code error;
-    std::filesystem::create_directories(Folder(), error);
+    std::filesystem::create_directories(NativePath(Folder()), error);
     if (WriteFileAtomically(Path(), RecoveryFileBytes(*copy)) == AtomicWriteResult::kOk) {
         m_warned = false;
         return;

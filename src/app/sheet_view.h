@@ -46,6 +46,9 @@ public:
     virtual std::optional<datCellBinding> CursorCell() = 0;
     // Moves the cursor to the selectable cell of that binding, when the sheet has one.
     virtual void MoveCursorTo(const datCellBinding& cell) = 0;
+    // Moves the cursor to the grid cell (column, row) and shows it; a cell that cannot be current
+    // (a caption, a row number) gives the selectable cell nearest to it.
+    virtual void ShowCell(int32_t column, int32_t row) = 0;
     // False when the sheet's style excludes it from printing.
     virtual bool CanPrint() = 0;
     // The words that name the cell of that binding (page, row headings, column caption), for the

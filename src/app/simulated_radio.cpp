@@ -13,6 +13,7 @@
 #include "overlay/placeholders.h"
 #include "platform/child_process.h"
 #include "platform/host.h"
+#include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/port_names.h"
 
@@ -33,7 +34,7 @@ constexpr int32_t kClassBFlag = 0x02;
 
 bool IsProgramFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(NativePath(path), error);
 }
 
 // The memory revision's four digits as the image holds them; "" when they are not digits.
@@ -87,7 +88,7 @@ indSimulatedRadio::~indSimulatedRadio() {
 bool indSimulatedRadio::Start(const std::string& memoryFile) {
     Stop();
     const std::string folder = WithTrailingSeparator(FolderOf(m_host.ExecutablePath()));
-    const std::string program = folder + kSimulatorName;
+    const std::string program = ProgramFile(folder, kSimulatorName);
     if (!IsProgramFile(program)) return Fail(kSimulatorMissingLine, program);
 
     int32_t modelType = m_main.ModelType();

@@ -114,6 +114,13 @@ int32_t cuiTree::MarkOf(int32_t node) const {
     return found == m_nodes.end() ? clsTreeMark::kNone : found->second.mark;
 }
 
+std::vector<std::string> cuiTree::SheetNames() {
+    std::vector<std::string> names;
+    for (const int32_t node : Nodes())
+        names.push_back(m_nodes.at(node).cell->GetSuffix());
+    return names;
+}
+
 int32_t cuiTree::FindBySheet(const std::string& sheetName) const {
     for (const int32_t node : Nodes()) {
         if (m_nodes.at(node).cell->GetSuffix() == sheetName) return node;

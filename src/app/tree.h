@@ -96,6 +96,7 @@ public:
     int32_t IndexOfSheet(const std::string& sheetName) override;
     void EnsureNode(const std::string& sheetKey, int32_t position) override;
     void RemoveGroup(int32_t group) override;
+    std::vector<std::string> SheetNames() override;
     void CheckWarnings() override;
     bool IsActiveControl() override { return m_surface.HasFocus(); }
     void Focus() override { m_surface.FocusTree(); }

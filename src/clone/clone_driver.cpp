@@ -126,6 +126,11 @@ void cmcCloneDrv::OnStepTask() {
 }
 
 void cmcCloneDrv::Finish() {
+    // A failure of the line itself (a USB adapter pulled out) is what the message should name.
+    if (m_result && m_result->code != CloneResult::kOk &&
+        m_result->portProblem.kind == PortProblem::kNone) {
+        m_result->portProblem = m_port.LineFault();
+    }
     m_port.Close();
     m_state = State::kIdle;
     m_cancelRequested = false;

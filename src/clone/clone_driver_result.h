@@ -22,7 +22,8 @@ struct dst_CDrv_Result {
     cmcEeprom image;
     // One bit per address received in data frames: bit k of byte n is address 8n + k.
     cmcBuff receivedMap;
-    // Why the port could not be opened, for the hint shown with code 2.
+    // Why the port could not be opened, for the hint shown with code 2; for another failure, how
+    // the line broke during the operation, when it did.
     datPortProblem portProblem;
     // The device the port opened, where the system names one.
     std::string device;

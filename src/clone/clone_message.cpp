@@ -1,11 +1,11 @@
 #include "clone/clone_message.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "overlay/gtex.h"
 #include "overlay/placeholders.h"
+#include "platform/system_error_text.h"
 
 namespace {
 
@@ -77,7 +77,9 @@ std::string PermissionHint(cmcGTex& gtex, const datPortProblem& problem) {
         text, {{"{user}", problem.user}, {"{group}", problem.group}, {"{device}", problem.device}});
 }
 
-// The line of kPortCauseKey for each cause.
+// The line of kPortCauseKey for each cause; the last names the system's words alone.
+constexpr int32_t kSystemCauseLine = 4;
+
 int32_t PortCauseLine(PortProblem kind) {
     switch (kind) {
         case PortProblem::kNoDevice:
@@ -89,17 +91,22 @@ int32_t PortCauseLine(PortProblem kind) {
         case PortProblem::kSetup:
             return 3;
         default:
-            return 4;
+            return kSystemCauseLine;
     }
 }
 
 }  // namespace
 
 std::string PortCauseText(cmcGTex& gtex, const datPortProblem& problem) {
-    return FillPlaceholders(
-        gtex.GetLine(kPortCauseKey, PortCauseLine(problem.kind)),
-        {{"{device}", problem.device},
-         {"{cause}", problem.systemError != 0 ? std::strerror(problem.systemError) : ""}});
+    const std::string cause = problem.systemError != 0 ? SystemErrorText(problem.systemError) : "";
+    const auto fill = [&](const std::string& line) {
+        return FillPlaceholders(line, {{"{device}", problem.device}, {"{cause}", cause}});
+    };
+    const std::string line = gtex.GetLine(kPortCauseKey, PortCauseLine(problem.kind));
+    std::string text = fill(line);
+    if (problem.namesSystemError && !cause.empty() && line.find("{cause}") == std::string::npos)
+        text += "\n" + fill(gtex.GetLine(kPortCauseKey, kSystemCauseLine));
+    return text;
 }
 
 std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
@@ -112,8 +119,8 @@ std::string ComposeCloneError(cmcGTex& gtex, CloneResult code, int32_t port,
     if (code == CloneResult::kPortOpen && problem.kind == PortProblem::kPermission &&
         !problem.group.empty() && !problem.user.empty()) {
         text += "\n\n" + PermissionHint(gtex, problem);
-    } else if (code == CloneResult::kPortOpen && problem.kind != PortProblem::kNone &&
-               !problem.device.empty()) {
+    } else if (problem.kind != PortProblem::kNone && !problem.device.empty()) {
+        // The port's cause, or the line's when it broke during the operation.
         text += "\n" + PortCauseText(gtex, problem);
     }
     if (partlyWritten) text += "\n\n" + GetMultiLineText(gtex, kPartlyWrittenKey);

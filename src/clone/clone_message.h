@@ -11,7 +11,8 @@ class cmcGTex;
 // The one message a failed clone operation shows: the head line of its code (for a port that
 // cannot be opened, with the port number port), then the hints that fit the code. When the system
 // refused the port to this user, a hint on how to get the permission comes first; any other
-// known cause adds a line that names the device and the cause. A write that failed after data
+// known cause adds a line that names the device and the cause, and so does a line that broke
+// during the operation (a USB adapter pulled out). A write that failed after data
 // went out (partlyWritten) says before the hints that the radio may now hold a partly written
 // memory, and how to restore it. Success composes nothing (""). A diagnosis of the connection
 // (DiagnoseCloneFailure), when there is one, ends the message as a paragraph of its own.

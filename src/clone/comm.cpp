@@ -19,6 +19,7 @@ bool cmcComm::Open(int32_t port, const std::string& settings) {
     m_writeFailed = false;
     m_problem = datPortProblem{};
     m_problem.port = port;
+    m_lineFault = datPortProblem{};
     if (!ApplyLineSettings(settings, m_settings)) {
         m_problem.kind = PortProblem::kSetup;
         return false;
@@ -59,7 +60,7 @@ void cmcComm::PumpOutput() {
         if (OutQueueCount() != 0) {
             next = kPumpDrainIntervalMs;
         } else {
-            const int32_t written = m_line->Write(m_output.Data(), n);
+            const int32_t written = Noted(m_line->Write(m_output.Data(), n));
             if (written < n) {
                 // The bytes stay buffered and the pump stops; the driver ends the operation.
                 m_writeFailed = true;
@@ -78,13 +79,22 @@ int32_t cmcComm::Read(uint8_t* buffer, int32_t length) {
     if (!IsOpen()) return 0;
     const int32_t n = std::min(InQueueCount(), length);
     if (n <= 0) return 0;
-    return std::max(m_line->Read(buffer, n), 0);
+    return std::max(Noted(m_line->Read(buffer, n)), 0);
 }
 
 int32_t cmcComm::InQueueCount() {
-    return IsOpen() ? std::max(m_line->InQueueCount(), 0) : 0;
+    return IsOpen() ? std::max(Noted(m_line->InQueueCount()), 0) : 0;
 }
 
 int32_t cmcComm::OutQueueCount() {
-    return IsOpen() ? std::max(m_line->OutQueueCount(), 0) : 0;
+    return IsOpen() ? std::max(Noted(m_line->OutQueueCount()), 0) : 0;
+}
+
+int32_t cmcComm::Noted(int32_t result) {
+    if (result < 0 && m_lineFault.kind == PortProblem::kNone && m_line->LastError() != 0) {
+        m_lineFault = m_problem;
+        m_lineFault.kind = PortProblem::kOther;
+        m_lineFault.systemError = m_line->LastError();
+    }
+    return result;
 }

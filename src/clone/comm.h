@@ -43,9 +43,14 @@ public:
     const datLineSettings& LineSettings() const { return m_settings; }
     // Why the last Open failed.
     const datPortProblem& OpenProblem() const { return m_problem; }
+    // The first failure of the open line that the system named (kind kOther with its error), or
+    // kind kNone. Reads and queue counts that fail still give 0, as the driver expects.
+    const datPortProblem& LineFault() const { return m_lineFault; }
 
 private:
     void PumpOutput();
+    // Passes result on, noting the line's failure when it is one.
+    int32_t Noted(int32_t result);
 
     cmcSerialBackend& m_backend;
     std::unique_ptr<cmcSerialLine> m_line;
@@ -56,6 +61,7 @@ private:
     cmcBuff m_output;
     datLineSettings m_settings;
     datPortProblem m_problem;
+    datPortProblem m_lineFault;
     cmcTaskPtr m_pump;
 };
 

@@ -4,12 +4,13 @@
 #include <system_error>
 
 #include "platform/forwarding_line.h"
+#include "platform/native_path.h"
 
 namespace {
 
 // The folder of a log file is made when it is missing (the user's data folder on a first run).
 void MakeWireLogFolder(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path folder = NativePath(path).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
 }
@@ -85,7 +86,7 @@ std::unique_ptr<cmcSerialLine> cmcWireTrace::Open(int32_t port, datPortProblem& 
 bool cmcWireTrace::StartFile() {
     if (m_file) return true;
     MakeWireLogFolder(m_path);
-    m_file.reset(std::fopen(m_path.c_str(), m_begun ? "a" : "w"));
+    m_file.reset(OpenFile(m_path, m_begun ? "a" : "w"));
     m_failed = !m_file;
     if (!m_file) return false;
     m_begun = true;

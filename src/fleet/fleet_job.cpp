@@ -14,6 +14,7 @@
 #include "identity/book_texts.h"
 #include "model/model_class.h"
 #include "platform/atomic_file.h"
+#include "platform/native_path.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -50,9 +51,9 @@ std::optional<clsFleetVerdict> VerdictOf(clsFleetRadioState state) {
 }  // namespace
 
 std::string DefaultFleetLogPath(const std::string& tablePath) {
-    std::filesystem::path path(tablePath);
+    std::filesystem::path path = NativePath(tablePath);
     path.replace_extension();
-    return path.string() + ".log.csv";
+    return PathText(path) + ".log.csv";
 }
 
 indFleetJob::indFleetJob(indMain& main, cmcGTex& gtex, cmcTimerService& timers, cmcClock& clock)
@@ -79,7 +80,7 @@ datFleetSetup indFleetJob::Prepare(const std::string& templatePath, const std::s
 
     m_log.clear();
     std::error_code error;
-    if (std::filesystem::exists(logPath, error)) {
+    if (std::filesystem::exists(NativePath(logPath), error)) {
         if (!ReadUserFile(m_gtex, logPath, text, line))
             return Fault(clsFleetSetupFault::kLog, {line});
         const dst_FleetLogRead logRead = ReadFleetLog(text, m_log);

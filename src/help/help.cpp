@@ -7,6 +7,7 @@
 #include "help/help_viewer.h"
 #include "overlay/decimal_text.h"
 #include "overlay/gtex.h"
+#include "platform/native_path.h"
 #include "platform/path_parts.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool IsAllZero(const cmcRect& rect) {
 
 bool FileExists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(NativePath(path), error);
 }
 
 }  // namespace

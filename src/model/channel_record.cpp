@@ -318,3 +318,18 @@ void datCh::StoreWaypoint() {
     WriteLong(*image, address + 12, latitude);
     WriteLong(*image, address + 16, longitude);
 }
+
+bool IsRecordInUse(cmcEeprom& image, clsRecordGroup group, int32_t index) {
+    datCh record(&image);  // read only: never stored
+    record.LoadRecord(group, index);
+    if (group != clsRecordGroup::FreeCh) return record.IsInUse();
+    if (record.rxFrequency != kReceiveIf || record.txFrequency != 0) return true;
+    if (std::any_of(record.freeName, record.freeName + 3, [](uint8_t c) { return c != ' '; }))
+        return true;
+    for (const clsRecordGroup bank :
+         {clsRecordGroup::UsaCh, clsRecordGroup::IntCh, clsRecordGroup::CanCh}) {
+        record.LoadRecord(bank, kFirstFreeBankRow + index);
+        if ((record.channelFlags & datCh::kInhibited) == 0) return true;
+    }
+    return false;
+}

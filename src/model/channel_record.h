@@ -75,3 +75,8 @@ private:
     void LoadWaypoint();
     void StoreWaypoint();
 };
+
+// Whether record index of group holds anything: a DSC individual ID or a waypoint in use; a free
+// channel with a frequency, a name, or a bank that lists it (an empty one has neither frequency
+// code nor name, and every bank inhibits it); every record of the other groups.
+bool IsRecordInUse(cmcEeprom& image, clsRecordGroup group, int32_t index);

@@ -42,6 +42,7 @@ enum class clsHostCommand : int32_t {
     Undo,              // the newest step of the edit history is undone
     Redo,              // the step undone last is done again
     FleetProgramming,  // many radios from one template, in a dialog
+    Find,              // argument: 0 the find bar, 1 the next hit, -1 the previous one
 };
 
 // What the cell value engine needs of the rest of the program. The main controller implements it;

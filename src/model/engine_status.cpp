@@ -15,11 +15,15 @@ void ClearStatus(cmcEngineHost& host) {
 }
 
 void ShowStatus(cmcEngineHost& host, const std::string& key) {
-    ShowStatusText(host, host.Text(key));
+    ShowStatusText(host.Events(), host.Text(key));
 }
 
 void ShowStatusText(cmcEngineHost& host, const std::string& text) {
-    host.Events().SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour, text);
+    ShowStatusText(host.Events(), text);
+}
+
+void ShowStatusText(cmcEvMan& events, const std::string& text) {
+    events.SendText(cmcEvCode::StatusMessage, kWindowTextColour, kButtonFaceColour, text);
 }
 
 void ShowStatusLater(cmcEngineHost& host, const std::string& key) {

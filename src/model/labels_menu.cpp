@@ -135,6 +135,25 @@ void Switch(clsCellCall& call) {
     CheckWhen(call, Settings(call).*setting != 0);
 }
 
+// One page kind's used-rows view (the item's numeric parameter is its bit): the page in view is
+// built again in the new view, its cursor on a row it lists.
+void UsedRowsOnly(clsCellCall& call) {
+    call.text = call.caption;
+    int32_t& views = Settings(call).usedRowsOnly;
+    if (Activated(call)) {
+        views ^= call.index;
+        call.host.Events().Post(cmcEvCode::ChannelNumbering, 0, 0);
+    }
+    CheckWhen(call, (views & call.index) != 0);
+}
+
+// The find bar (step 0), or its next or previous hit.
+template <int32_t step>
+void Find(clsCellCall& call) {
+    call.text = call.caption;
+    if (Activated(call)) call.host.RunCommand(clsHostCommand::Find, step, "");
+}
+
 void Model(clsCellCall& call) {
     Command<clsHostCommand::ChangeModel>(call);
     CheckWhen(call, Settings(call).modelType == call.index);
@@ -183,6 +202,10 @@ constexpr clsLabelEntry kLabels[] = {
     {CL_Menu_File_ExportAddressBook, Command<clsHostCommand::ExportAddressBook>},
     {CL_Menu_Clone_CheckIdentities, Command<clsHostCommand::CheckIdentities>},
     {CL_Menu_File_Fleet, Command<clsHostCommand::FleetProgramming>},
+    {CL_Menu_View_UsedRowsOnly, UsedRowsOnly},
+    {CL_Menu_Edit_Find, Find<0>},
+    {CL_Menu_Edit_FindNext, Find<1>},
+    {CL_Menu_Edit_FindPrevious, Find<-1>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The states of the row popup menu's items. The commands themselves arrive as the request
-// argument of the row's own cell (row_operations.cpp).
+// The states of the row popup menu's items. The row commands themselves arrive as the request
+// argument of the row's own cell (row_operations.cpp); the window carries out the commands on
+// many rows and the clipboard's text.
 
 #include "model/cell_call.h"
 #include "model/cell_engine.h"
@@ -36,10 +37,26 @@ void RowShift(clsCellCall& call) {
     if (!enabled) call.itemState |= clsItemState::kDisabled;
 }
 
+// The commands on many rows at once belong to the record pages alone.
+void RecordPagesOnly(clsCellCall& call) {
+    if (RowGroup(call) == clsRecordGroup::None) call.itemState |= clsItemState::kHidden;
+}
+
+// Copying and pasting text work on every page; the window carries them out.
+void AlwaysEnabled(clsCellCall&) {}
+
 constexpr clsLabelEntry kLabels[] = {
-    {CL_PMenu_NoItem, NoItem},    {CL_PMenu_Paste, Paste},        {CL_PMenu_Clear, Clear},
-    {CL_PMenu_CarryUp, RowShift}, {CL_PMenu_CarryDown, RowShift}, {CL_PMenu_Delete, RowShift},
+    {CL_PMenu_NoItem, NoItem},
+    {CL_PMenu_Paste, Paste},
+    {CL_PMenu_Clear, Clear},
+    {CL_PMenu_CarryUp, RowShift},
+    {CL_PMenu_CarryDown, RowShift},
+    {CL_PMenu_Delete, RowShift},
     {CL_PMenu_Insert, RowShift},
+    {CL_PMenu_SetRows, RecordPagesOnly},
+    {CL_PMenu_SelectAll, RecordPagesOnly},
+    {CL_PMenu_CopyText, AlwaysEnabled},
+    {CL_PMenu_PasteText, AlwaysEnabled},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ bool IsMenuSwitchLabel(int32_t label) {
         CL_Menu_Clone_VerifyAfterWrite,
         CL_Menu_View_ReopenLast,
         CL_Menu_Port_WireLog,
+        CL_Menu_View_UsedRowsOnly,
     };
     return std::find(std::begin(kSwitches), std::end(kSwitches), label) != std::end(kSwitches);
 }

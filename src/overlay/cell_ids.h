@@ -370,7 +370,15 @@
     X(CL_Menu_Clone_CheckIdentities)             \
     X(CL_Menu_Edit_Undo)                         \
     X(CL_Menu_Edit_Redo)                         \
-    X(CL_Menu_File_Fleet)
+    X(CL_Menu_File_Fleet)                        \
+    X(CL_Menu_View_UsedRowsOnly)                 \
+    X(CL_Menu_Edit_Find)                         \
+    X(CL_Menu_Edit_FindNext)                     \
+    X(CL_Menu_Edit_FindPrevious)                 \
+    X(CL_PMenu_SetRows)                          \
+    X(CL_PMenu_SelectAll)                        \
+    X(CL_PMenu_CopyText)                         \
+    X(CL_PMenu_PasteText)
 
 #define KTV_CELL_CATEGORY_ID(name, list) name,
 #define KTV_CELL_LABEL_ID(name) name,

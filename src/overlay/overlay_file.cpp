@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/native_path.h"
+
 namespace {
 
 class StdioOvlFile : public cmcOvlFile {
@@ -31,8 +33,8 @@ std::unique_ptr<cmcOvlFile> OpenOvlFile(const std::string& path) {
     // offsets and files with either line end read the same.
     // A folder opens for reading too, but reads as nothing: it is no overlay file.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!std::filesystem::is_regular_file(NativePath(path), error)) return nullptr;
+    std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) return nullptr;
     return std::make_unique<StdioOvlFile>(file);
 }

@@ -14,12 +14,9 @@ public:
     virtual int64_t NowSeconds() const = 0;
 };
 
-// The user's data folder of the program: $XDG_DATA_HOME/ktv818x, else ~/.local/share/ktv818x;
-// on Windows ktv818x in the local application data folder, on macOS in ~/Library/Application
-// Support.
-std::string UserDataFolder();
-
-// The folder backups in the user's data folder. The system's calendar clock.
+// The folder backups in the user's data folder (platform/data_folder.h): by default
+// ~/.local/share/ktv818x/backups, on Windows %LOCALAPPDATA%\ktv818x\backups. The system's
+// calendar clock.
 class cmcUserBackupPlace : public cmcBackupPlace {
 public:
     std::string Folder() const override;

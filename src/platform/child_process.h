@@ -37,6 +37,10 @@ public:
 // How long a child has to end on its own, and then after the request to stop.
 constexpr int32_t kChildGraceMs = 2000;
 
+// The file of the program name in folder (which ends in a separator), as the system names
+// programs: "ktv818x-radio-sim.exe" on Windows.
+std::string ProgramFile(const std::string& folder, const std::string& name);
+
 // The system's starter.
 std::unique_ptr<cmcProcessStarter> SystemProcessStarter();
 

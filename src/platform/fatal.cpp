@@ -2,9 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <utility>
+
+#include "platform/path_parts.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -34,10 +35,8 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
 }
 
 std::string ExecutableFileName() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || path.filename().empty()) return "ktv818x";
-    return path.filename().string();
+    const std::string name = FileNameOf(ExecutablePath());
+    return name.empty() ? "ktv818x" : name;
 }
 
 void FatalError(const std::string& text) {

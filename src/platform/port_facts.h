@@ -130,3 +130,7 @@ public:
 
 // The facts of the system the program runs on.
 std::unique_ptr<cmcPortFacts> CreateSystemPortFacts();
+
+// Puts devices in the order SerialDevices gives them: by port number, the devices without one
+// last, by name.
+void SortByPortNumber(std::vector<datSerialDevice>& devices);

@@ -1,6 +1,3 @@
-// POSIX only: the header's types do not exist elsewhere.
-#if !defined(_WIN32)
-
 #include "platform/posix_accounts.h"
 
 #include <grp.h>
@@ -63,5 +60,3 @@ bool ProcessIsInGroup(gid_t gid) {
     groups.resize(static_cast<size_t>(filled));
     return std::find(groups.begin(), groups.end(), gid) != groups.end();
 }
-
-#endif

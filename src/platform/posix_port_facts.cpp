@@ -1,7 +1,5 @@
 #include "platform/posix_port_facts.h"
 
-#if !defined(_WIN32)
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -347,13 +345,7 @@ std::optional<std::vector<datSerialDevice>> cmcPosixPortFacts::SerialDevices() {
         device.virtualName = entry.description;
         devices.push_back(device);
     }
-    // By number; the devices without one last, by name.
-    std::sort(devices.begin(), devices.end(),
-              [](const datSerialDevice& a, const datSerialDevice& b) {
-                  const int32_t left = a.port == 0 ? kLastPort + 1 : a.port;
-                  const int32_t right = b.port == 0 ? kLastPort + 1 : b.port;
-                  return left != right ? left < right : a.device < b.device;
-              });
+    SortByPortNumber(devices);
     return devices;
 }
 
@@ -377,5 +369,3 @@ std::vector<datUsbIdentity> cmcPosixPortFacts::AdaptersWithoutPort(
 std::unique_ptr<cmcPortFacts> CreateSystemPortFacts() {
     return std::make_unique<cmcPosixPortFacts>();
 }
-
-#endif

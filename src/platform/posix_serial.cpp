@@ -1,7 +1,5 @@
 #include "platform/posix_serial.h"
 
-#if !defined(_WIN32)
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -220,5 +218,3 @@ std::unique_ptr<cmcSerialLine> cmcPosixSerialBackend::OpenDevice(const std::stri
 std::unique_ptr<cmcSerialBackend> CreateSystemSerialBackend() {
     return std::make_unique<cmcPosixSerialBackend>();
 }
-
-#endif

@@ -45,6 +45,10 @@ struct datPortProblem {
     std::string group;   // kPermission: the group that owns the device
     std::string user;    // kPermission: the user who is not in it
     int systemError = 0;
+    // The system's words for systemError follow the cause the program names even where the
+    // program's words seem to say it all: on Windows one error stands for several causes (access
+    // denied is a port held by another program, or one this user may not open).
+    bool namesSystemError = false;
 };
 
 // One open serial line, moved in raw bytes. Nothing ever waits: Read returns what has arrived,
@@ -63,6 +67,10 @@ public:
     // Bytes read or written, -1 on failure.
     virtual int32_t Read(uint8_t* buffer, int32_t length) = 0;
     virtual int32_t Write(const uint8_t* bytes, int32_t length) = 0;
+    // The system's error of the last operation that failed (an errno value, or a Windows error
+    // code), 0 when none failed or the line does not tell: what a message names when the line
+    // breaks, as when a USB adapter is pulled out during a clone.
+    virtual int LastError() const { return 0; }
 };
 
 // Opens serial lines by port number (1-256).

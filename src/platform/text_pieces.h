@@ -33,6 +33,13 @@ inline std::string_view TrimSpacesAndTabs(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// text without the blanks at its ends (tabs stay).
+inline std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The parts of text between separators: "a||b" gives "a", "" and "b"; an empty text one empty part.
 inline std::vector<std::string> SplitText(const std::string& text, char separator) {
     std::vector<std::string> parts;

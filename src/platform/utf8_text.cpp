@@ -58,14 +58,20 @@ std::string Utf8FromLatin1(const std::string& text) {
     return utf8;
 }
 
+bool DecodeUtf8At(std::string_view text, size_t at, char32_t& character, size_t& length) {
+    length = SequenceLength(static_cast<uint8_t>(text[at]));
+    if (length == 0 || at + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+        if (!IsContinuation(static_cast<uint8_t>(text[at + k]))) return false;
+    character = DecodeSequence(text, at, length);
+    return character >= kSmallestOfLength[length] && character <= 0x10FFFF;
+}
+
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const size_t length = SequenceLength(static_cast<uint8_t>(text[i]));
-        if (length == 0 || i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k)
-            if (!IsContinuation(static_cast<uint8_t>(text[i + k]))) return false;
-        const char32_t character = DecodeSequence(text, i, length);
-        if (character < kSmallestOfLength[length] || character > 0x10FFFF ||
+        char32_t character = 0;
+        size_t length = 0;
+        if (!DecodeUtf8At(text, i, character, length) ||
             (character >= 0xD800 && character <= 0xDFFF)) {
             return false;
         }

@@ -15,6 +15,11 @@ std::string Utf8FromLatin1(const std::string& text);
 // Whether text is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
 // surrogates, nothing beyond U+10FFFF. A file that is not was most likely written in Latin-1.
 bool IsUtf8(std::string_view text);
+// The character of the UTF-8 sequence that begins at text[at], and the sequence's length. False
+// when none begins there: a byte no sequence begins with, a cut sequence, an overlong form, a
+// value past U+10FFFF. A surrogate's own form is read as the value it carries: whether it may
+// stand there is the caller's to say.
+bool DecodeUtf8At(std::string_view text, size_t at, char32_t& character, size_t& length);
 // The characters of a well-formed UTF-8 text.
 std::u32string CodePointsOfUtf8(std::string_view text);
 // The characters of a Latin-1 text (each byte is one).

@@ -69,6 +69,25 @@ int32_t WholeRowsInView(const cuiGrid& grid, int32_t clientHeight) {
     return Whole({grid, false}, clientHeight);
 }
 
+bool RowWhollyInView(const cuiGrid& grid, int32_t row, int32_t clientHeight) {
+    if (row < grid.FixedRows()) return true;
+    return row >= grid.TopRow() && row < grid.TopRow() + WholeRowsInView(grid, clientHeight);
+}
+
+int32_t CentredTopRow(const cuiGrid& grid, int32_t row, int32_t clientHeight) {
+    const int32_t fixed = grid.FixedRows();
+    if (row < fixed || grid.RowCount() == 0) return grid.TopRow();
+    const int32_t above =
+        (clientHeight - clsAxis{grid, false}.FixedSize() - grid.RowHeight(row)) / 2;
+    int32_t top = row;
+    int32_t used = 0;
+    while (top - 1 >= fixed && used + grid.RowHeight(top - 1) <= above) {
+        --top;
+        used += grid.RowHeight(top);
+    }
+    return std::min(top, LastTopRow(grid, clientHeight));
+}
+
 clsCellRect ScrollingArea(const cuiGrid& grid, int32_t clientWidth, int32_t clientHeight) {
     const int32_t left = clsAxis{grid, true}.FixedSize();
     const int32_t top = clsAxis{grid, false}.FixedSize();

@@ -18,6 +18,12 @@ int32_t LastTopRow(const cuiGrid& grid, int32_t clientHeight);
 // How many scrolling columns (rows) from the first in view fit wholly, at least one.
 int32_t WholeColumnsInView(const cuiGrid& grid, int32_t clientWidth);
 int32_t WholeRowsInView(const cuiGrid& grid, int32_t clientHeight);
+// Whether row is wholly in view: a fixed row always is.
+bool RowWhollyInView(const cuiGrid& grid, int32_t row, int32_t clientHeight);
+// The first scrolling row that brings row to the middle of the scrolling area, as far as the grid
+// scrolls. A jump to a far cell (a find hit) centres it: scrolling only as far as needed would
+// leave it on the view's edge with the rows after it hidden.
+int32_t CentredTopRow(const cuiGrid& grid, int32_t row, int32_t clientHeight);
 
 // The area of the scrolling cells: right of the fixed columns, below the fixed rows.
 clsCellRect ScrollingArea(const cuiGrid& grid, int32_t clientWidth, int32_t clientHeight);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kOptionByte = 0x0B99;
 constexpr uint8_t kNoiseCancelFitted = 0x08;
-constexpr int32_t kLastBankSlot = kBankRows - 1;
 constexpr std::array<const char*, 3> kBankSheets = {"GI_Sheet_IntCh", "GI_Sheet_UsaCh",
                                                     "GI_Sheet_CanCh"};
 constexpr std::array<const char*, 8> kConditions = {"OnlyVolt",
@@ -33,12 +32,53 @@ bool IsBankCategory(int32_t category) {
     return category == CT_IntCh || category == CT_UsaCh || category == CT_CanCh;
 }
 
+// The used-rows view of the page kind of category, 0 for a kind that has none.
+uint8_t UsedRowsView(int32_t category) {
+    switch (category) {
+        case CT_FreeCh:
+            return clsUsedRows::kFreeChannels;
+        case CT_DscIndId:
+            return clsUsedRows::kDscIds;
+        case CT_Waypoint:
+            return clsUsedRows::kWaypoints;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
+
+std::vector<bool> ShownRecords(const clsRadioSheetState& state, int32_t category) {
+    if (state.image == nullptr || category < 0 || category >= kCategoryCount) return {};
+    const clsRecordGroup group = GroupOfCategory(category);
+    const int32_t count = RecordCount(group);
+    std::vector<bool> shown(static_cast<size_t>(count), true);
+    if (IsBankCategory(category) && state.usableView) {
+        datCh record(state.image);  // read only: never stored
+        for (int32_t n = 0; n < count; ++n) {
+            record.LoadRecord(group, n);
+            shown[static_cast<size_t>(n)] =
+                (record.channelFlags & datCh::kInhibited) == 0 || record.markers != 0;
+        }
+        return shown;
+    }
+    if ((UsedRowsView(category) & state.usedRowsOnly) != 0) {
+        bool freeShown = false;
+        for (int32_t n = 0; n < count; ++n) {
+            const bool used = IsRecordInUse(*state.image, group, n);
+            shown[static_cast<size_t>(n)] = used || !freeShown;
+            freeShown = freeShown || !used;
+        }
+        return shown;
+    }
+    return {};
+}
 
 clsRadioSheetState RadioSheetState(cmcEngineHost& host, uint8_t featureFlags) {
     clsRadioSheetState state;
     state.modelType = host.Settings().modelType;
     state.usableView = host.Settings().chListType != 0;
+    state.usedRowsOnly = static_cast<uint8_t>(host.Settings().usedRowsOnly);
     state.featureFlags = featureFlags;
     state.image = &host.WorkingImage();
     return state;
@@ -50,18 +90,6 @@ iuiSheet::iuiSheet(cuiGrid& grid, cmcGTex& store, const std::string& nameSpec,
     : cuiSheet(grid, store, nameSpec, measure, services, nullptr, initialLabel, initialIndex),
       m_radio(state) {}
 
-std::vector<bool> iuiSheet::ShownSlots(cmcEeprom& image, int32_t category) {
-    std::vector<bool> shown(kBankRows, true);
-    if (!IsBankCategory(category)) return shown;
-    datCh record(&image);  // read only: never stored
-    for (int32_t n = 0; n < kBankRows; ++n) {
-        record.LoadRecord(GroupOfCategory(category), n);
-        shown[static_cast<size_t>(n)] =
-            (record.channelFlags & datCh::kInhibited) == 0 || record.markers != 0;
-    }
-    return shown;
-}
-
 bool iuiSheet::IsUsableView() const {
     if (!m_radio.usableView || m_radio.image == nullptr) return false;
     for (const char* key : kBankSheets) {
@@ -71,6 +99,12 @@ bool iuiSheet::IsUsableView() const {
 }
 
 void iuiSheet::ApplyStyleSetting(std::string_view group) {
+    // A page in its used-rows view says so in its title, as the channels' usable view does.
+    // The page kind is known once the basic cell is: the title is completed with the cells.
+    if (group.starts_with("WithUsedRows")) {
+        m_withUsedRows = true;
+        return;
+    }
     if (!group.starts_with("WithUsable")) {
         cuiSheet::ApplyStyleSetting(group);
         return;
@@ -99,10 +133,18 @@ bool iuiSheet::ConditionHolds(std::string_view name) const {
     return true;
 }
 
-int32_t iuiSheet::ChannelLoopCount() const {
-    if (!IsUsableView()) return kBankRows;
-    const std::vector<bool> shown = ShownSlots(*m_radio.image, BasicCell().GetCategory());
-    return static_cast<int32_t>(std::count(shown.begin(), shown.end(), true));
+std::vector<bool> iuiSheet::Shown() const {
+    const int32_t category = BasicCell().GetCategory();
+    // The usable-channels view is the bank pages' own, whatever else shows a bank's cells.
+    if (IsBankCategory(category) && !IsUsableView()) return {};
+    return ShownRecords(m_radio, category);
+}
+
+int32_t iuiSheet::LoopCount(int32_t count) const {
+    const std::vector<bool> shown = Shown();
+    if (shown.empty()) return count;
+    const auto end = shown.begin() + std::min<ptrdiff_t>(count, std::ssize(shown));
+    return static_cast<int32_t>(std::count(shown.begin(), end, true));
 }
 
 void iuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
@@ -120,7 +162,12 @@ void iuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
             count.remove_prefix(1);
         if (count.empty() || !(std::isdigit(static_cast<unsigned char>(count[0])) ||
                                count[0] == '-' || count[0] == '+')) {
-            StartLoop(lineNumber, ChannelLoopCount());
+            StartLoop(lineNumber, LoopCount(kBankRows));
+            return;
+        }
+        // A loop over a page's records lists the shown ones in a view.
+        if (!Shown().empty()) {
+            StartLoop(lineNumber, LoopCount(std::max(DecimalPrefix(count), 1)));
             return;
         }
     }
@@ -128,25 +175,26 @@ void iuiSheet::ApplyDirective(std::string_view group, int32_t lineNumber) {
 }
 
 void iuiSheet::PopulateCells() {
-    const bool usable = IsUsableView();
-    std::vector<bool> shown;
-    if (usable) shown = ShownSlots(*m_radio.image, BasicCell().GetCategory());
+    if (m_withUsedRows && (UsedRowsView(BasicCell().GetCategory()) & m_radio.usedRowsOnly) != 0)
+        SetTitle(Title() + " " + Store().GetFirstLine("GI_AppInd_Sheet_UsedRows_Title"));
+    const std::vector<bool> shown = Shown();
     for (int32_t r = 0; r < RowCount(); ++r) {
         PopulateRow(r);
-        if (usable) AdvanceToShown(r, shown);
+        if (!shown.empty()) AdvanceToShown(r, shown);
     }
     FinishPopulating();
 }
 
+// Every bound cell of a row copied from the row above carries the index after the one above;
+// it moves on to the next shown record (the row's number cell with it).
 void iuiSheet::AdvanceToShown(int32_t row, const std::vector<bool>& shown) {
-    const int32_t category = BasicCell().GetCategory();
-    if (!IsBankCategory(category)) return;
+    const auto last = static_cast<int32_t>(shown.size()) - 1;
     for (int32_t c = 0; c < ColCount(); ++c) {
         cmcCellObj& cell = Cell(c, row);
-        if (cell.GetLabel() == CL_None || !IsBankCategory(cell.GetCategory())) continue;
+        if (cell.GetLabel() == CL_None) continue;
         int32_t index = std::max(cell.GetIndex(), 0);
-        while (index < kLastBankSlot && !shown[static_cast<size_t>(index)])
+        while (index < last && !shown[static_cast<size_t>(index)])
             ++index;
-        cell.SetIndex(std::min(index, kLastBankSlot));
+        cell.SetIndex(std::min(index, last));
     }
 }

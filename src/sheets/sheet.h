@@ -135,6 +135,10 @@ public:
     bool SelectCell(int32_t col, int32_t row, uint8_t modifiers = 0);
     // Makes the first selectable cell of that binding current, when the sheet has one.
     void SelectBinding(int32_t category, int32_t label, int32_t index);
+    // Makes (col, row) current, or when it cannot be, the selectable cell nearest to it: in its
+    // row first, then in the rows nearest to it, the lower one first. False when the sheet has
+    // no selectable cell.
+    bool SelectNear(int32_t col, int32_t row);
     // Fits a column to the widest caption of its fixed rows and display text of its data rows.
     void FitColumn(int32_t col);
     // The stored column widths of this sheet: load, save, delete.
@@ -147,6 +151,14 @@ public:
     bool IsRangeActive() const { return (m_state & kRangeActive) != 0; }
     int32_t AnchorCol() const { return m_anchorCol; }
     int32_t AnchorRow() const { return m_anchorRow; }
+    // The rows with a selected cell, top to bottom; none while no range is active. In line mode
+    // Ctrl with a click adds or takes away a row, so that the rows need not be adjacent.
+    std::vector<int32_t> SelectedRows() const;
+    // Whether the selected rows are one run of adjacent rows (the rows that take no part in a
+    // selection do not break it); the row commands of the popup menu act on such a run only.
+    bool IsOneBlockSelected() const;
+    // Line mode: every row that takes part in a selection is selected; the current cell stays.
+    void SelectAllRows();
 
     // How a cell is painted, with the font colour and drawing the engine answers for it.
     clsCellPaint Paint(int32_t col, int32_t row);
@@ -222,8 +234,15 @@ private:
     bool FindNearest(int32_t dCol, int32_t dRow, int32_t& col, int32_t& row) const;
     void MoveCurrent(int32_t col, int32_t row, uint8_t modifiers);
     void ExtendSelection(int32_t col, int32_t row);
+    // Ctrl with a click in line mode: the row is added to the rows selected (the row left counts
+    // as selected when no range was active) or taken from them, and becomes the anchor.
+    void ToggleRow(int32_t oldRow, int32_t col, int32_t row);
+    // Marks the kept rows' cells selected, after the flags were cleared.
+    void MarkKeptRows();
     void ClearSelection();
     void MarkLines();
+    // Where the selected rows begin and end, after any change of the selection.
+    void UpdateSelectedSpan();
     void CurrentCellChanged(int32_t oldCol, int32_t oldRow);
     void InvalidateRow(int32_t row);
     void UpdatePopupMenu(bool force);
@@ -328,6 +347,10 @@ private:
     int32_t m_lastArrowRow = kNone;
     int32_t m_anchorCol = 0;
     int32_t m_anchorRow = 0;
+    // Line mode: rows selected by Ctrl with a click, kept while Shift extends from the anchor.
+    std::vector<bool> m_keptRows;
+    int32_t m_selectedTop = kNone;  // the first and last selected row, kNone for none
+    int32_t m_selectedBottom = kNone;
     uint8_t m_state = 0;
     int32_t m_askedCol = 0;  // the cell of the request running
     int32_t m_askedRow = 0;

@@ -29,6 +29,12 @@ public:
     std::string Text(int32_t col, int32_t row);
     // Every row's texts, in grid order.
     std::vector<std::vector<std::string>> Texts();
+    // What names a row for a person: the texts of its fixed cells, each without the blanks
+    // around it, joined by ", " (a channel's number).
+    std::string RowCaption(int32_t row);
+    // The lowest caption above a column, without the blanks around it; a caption spanning
+    // several columns stands in its first.
+    std::string ColumnCaption(int32_t col);
 
 private:
     cmcEstimatedTextMeasure m_measure;

@@ -3,6 +3,7 @@
 
 #include "base/event_manager.h"
 #include "model/cell_call.h"
+#include "sheets/grid_geometry.h"
 #include "sheets/sheet.h"
 #include "sheets/sheet_keys.h"
 
@@ -171,6 +172,8 @@ void cuiSheet::MoveCurrent(int32_t col, int32_t row, uint8_t modifiers) {
     if (m_multiSelect != 0) {
         if ((modifiers & clsKeyModifier::kShift) != 0 || (m_state & kMouseHeld) != 0) {
             ExtendSelection(col, row);
+        } else if ((modifiers & clsKeyModifier::kCtrl) != 0 && m_multiSelect == 2) {
+            ToggleRow(oldRow, col, row);
         } else {
             ClearSelection();
             m_anchorCol = col;
@@ -189,9 +192,35 @@ bool cuiSheet::SelectCell(int32_t col, int32_t row, uint8_t modifiers) {
     return true;
 }
 
+bool cuiSheet::SelectNear(int32_t col, int32_t row) {
+    if (!m_built) return false;
+    // The nearest column of a row that can be current, the right one first on a tie.
+    const auto inRow = [this, col](int32_t r) {
+        for (int32_t d = 0; d < m_cols; ++d) {
+            if (CanSelect(col + d, r)) return col + d;
+            if (CanSelect(col - d, r)) return col - d;
+        }
+        return kNone;
+    };
+    for (int32_t d = 0; d < RowCount(); ++d) {
+        for (const int32_t r : {row + d, row - d}) {
+            if (r < 0 || r >= RowCount()) continue;
+            const int32_t c = inRow(r);
+            if (c == kNone) continue;
+            const int32_t height = m_grid.ClientHeight();
+            const bool inView = RowWhollyInView(m_grid, r, height);
+            MoveCurrent(c, r, 0);
+            if (!inView) m_grid.SetTopLeft(m_grid.LeftCol(), CentredTopRow(m_grid, r, height));
+            return true;
+        }
+    }
+    return false;
+}
+
 void cuiSheet::ExtendSelection(int32_t col, int32_t row) {
     for (clsSheetCellId& slot : m_slots)
         slot.flags &= static_cast<uint8_t>(~(clsSheetCellId::kSelected | clsSheetCellId::kLine));
+    MarkKeptRows();
     const int32_t left = std::min(m_anchorCol, col);
     const int32_t right = std::max(m_anchorCol, col);
     const int32_t top = std::min(m_anchorRow, row);
@@ -205,12 +234,60 @@ void cuiSheet::ExtendSelection(int32_t col, int32_t row) {
     MarkLines();
     // A range of more than the current cell is a range selection: the current cell keeps to it
     // and the engine's row commands act on all of it.
-    if (col != m_anchorCol || row != m_anchorRow) {
+    const bool kept = std::find(m_keptRows.begin(), m_keptRows.end(), true) != m_keptRows.end();
+    if (col != m_anchorCol || row != m_anchorRow || kept) {
         m_state |= kRangeActive;
     } else {
         m_state &= static_cast<uint8_t>(~kRangeActive);
     }
+    UpdateSelectedSpan();
     m_grid.InvalidateAll();
+}
+
+void cuiSheet::ToggleRow(int32_t oldRow, int32_t col, int32_t row) {
+    std::vector<bool> rows(static_cast<size_t>(RowCount()), false);
+    if (IsRangeActive()) {
+        for (const int32_t selected : SelectedRows())
+            rows[static_cast<size_t>(selected)] = true;
+    } else if (oldRow >= m_fixedRows && oldRow < RowCount()) {
+        rows[static_cast<size_t>(oldRow)] = true;
+    }
+    rows[static_cast<size_t>(row)] = !rows[static_cast<size_t>(row)];
+    m_keptRows = std::move(rows);
+    m_anchorCol = col;
+    m_anchorRow = row;
+    for (clsSheetCellId& slot : m_slots)
+        slot.flags &= static_cast<uint8_t>(~(clsSheetCellId::kSelected | clsSheetCellId::kLine));
+    MarkKeptRows();
+    MarkLines();
+    if (std::find(m_keptRows.begin(), m_keptRows.end(), true) != m_keptRows.end()) {
+        m_state |= kRangeActive;
+    } else {
+        m_state &= static_cast<uint8_t>(~kRangeActive);
+    }
+    UpdateSelectedSpan();
+    m_grid.InvalidateAll();
+}
+
+void cuiSheet::MarkKeptRows() {
+    for (int32_t r = 0; r < std::min<int32_t>(RowCount(), std::ssize(m_keptRows)); ++r) {
+        if (!m_keptRows[static_cast<size_t>(r)]) continue;
+        for (int32_t c = m_fixedCols; c < m_cols; ++c) {
+            clsSheetCellId& slot = Slot(c, r);
+            if (slot.flags & clsSheetCellId::kInRange) slot.flags |= clsSheetCellId::kSelected;
+        }
+    }
+}
+
+void cuiSheet::SelectAllRows() {
+    if (!m_built || m_multiSelect != 2) return;
+    m_keptRows.assign(static_cast<size_t>(RowCount()), false);
+    for (int32_t r = m_fixedRows; r < RowCount(); ++r)
+        m_keptRows[static_cast<size_t>(r)] =
+            (m_rows[static_cast<size_t>(r)].flags & clsSheeRowAtr::kSelectable) != 0;
+    m_anchorCol = m_grid.Col();
+    m_anchorRow = m_grid.Row();
+    ExtendSelection(m_grid.Col(), m_grid.Row());
 }
 
 void cuiSheet::ClearSelection() {
@@ -219,8 +296,50 @@ void cuiSheet::ClearSelection() {
         if (slot.flags & (clsSheetCellId::kSelected | clsSheetCellId::kLine)) any = true;
         slot.flags &= static_cast<uint8_t>(~(clsSheetCellId::kSelected | clsSheetCellId::kLine));
     }
+    m_keptRows.clear();
     m_state &= static_cast<uint8_t>(~kRangeActive);
+    m_selectedTop = m_selectedBottom = kNone;
     if (any) m_grid.InvalidateAll();
+}
+
+std::vector<int32_t> cuiSheet::SelectedRows() const {
+    std::vector<int32_t> rows;
+    if (!IsRangeActive() || m_selectedTop == kNone) return rows;
+    for (int32_t r = m_selectedTop; r <= m_selectedBottom; ++r) {
+        for (int32_t c = 0; c < m_cols; ++c) {
+            if (IsSelected(c, r)) {
+                rows.push_back(r);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+bool cuiSheet::IsOneBlockSelected() const {
+    const std::vector<int32_t> rows = SelectedRows();
+    if (rows.empty()) return true;
+    size_t next = 0;
+    for (int32_t r = rows.front(); r <= rows.back(); ++r) {
+        if (next < rows.size() && rows[next] == r) {
+            ++next;
+        } else if (m_rows[static_cast<size_t>(r)].flags & clsSheeRowAtr::kSelectable) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void cuiSheet::UpdateSelectedSpan() {
+    m_selectedTop = m_selectedBottom = kNone;
+    for (int32_t r = 0; r < RowCount(); ++r) {
+        for (int32_t c = 0; c < m_cols; ++c) {
+            if (!IsSelected(c, r)) continue;
+            if (m_selectedTop == kNone) m_selectedTop = r;
+            m_selectedBottom = r;
+            break;
+        }
+    }
 }
 
 void cuiSheet::MarkLines() {

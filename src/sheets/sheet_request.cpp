@@ -2,6 +2,8 @@
 
 #include "base/event_manager.h"
 #include "model/cell_call.h"
+#include "model/engine_status.h"
+#include "overlay/gtex.h"
 #include "platform/timer_service.h"
 #include "sheets/sheet.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 // A repeat that never ends would hold the GUI; no key of the engine repeats more than a few times.
 constexpr int32_t kMaxRepeats = 64;
+constexpr char kRowsApartKey[] = "GI_AppMess_S_RowsApart";
 
 }  // namespace
 
@@ -36,10 +39,14 @@ void cuiSheet::RangeBounds(int32_t& low, int32_t& high) const {
                        static_cast<size_t>(m_fixedCols)]
             .cell.GetIndex();
     };
-    const int32_t anchor = indexAt(std::clamp(m_anchorRow, 0, RowCount() - 1));
-    const int32_t current = indexAt(m_grid.Row());
-    low = std::min(anchor, current);
-    high = std::max(anchor, current);
+    // The selected rows from the first to the last; without a selection made by hand, the rows
+    // from the anchor to the current cell.
+    const int32_t top = m_selectedTop != kNone ? m_selectedTop : m_anchorRow;
+    const int32_t bottom = m_selectedBottom != kNone ? m_selectedBottom : m_grid.Row();
+    const int32_t first = indexAt(std::clamp(top, 0, RowCount() - 1));
+    const int32_t last = indexAt(std::clamp(bottom, 0, RowCount() - 1));
+    low = std::min(first, last);
+    high = std::max(first, last);
 }
 
 int32_t cuiSheet::Request(int32_t col, int32_t row, int32_t code, int32_t argument,
@@ -93,7 +100,14 @@ int32_t cuiSheet::Request(int32_t col, int32_t row, int32_t code, int32_t argume
 }
 
 void cuiSheet::PopupCommand(int32_t label) {
-    if (CanSelect(m_grid.Col(), m_grid.Row())) Request(m_grid.Col(), m_grid.Row(), 0, label);
+    if (!CanSelect(m_grid.Col(), m_grid.Row())) return;
+    // A row command on rows that are not adjacent would act on the rows between them too.
+    if (label >= CL_PMenu_Copy && label <= CL_PMenu_Insert && !IsOneBlockSelected()) {
+        if (m_services.events != nullptr)
+            ShowStatusText(*m_services.events, m_store.GetFirstLine(kRowsApartKey));
+        return;
+    }
+    Request(m_grid.Col(), m_grid.Row(), 0, label);
 }
 
 void cuiSheet::CommitSelectionList(cmcCellCapsule& capsule) {
@@ -133,6 +147,7 @@ void cuiSheet::SelectRange(int32_t label, int32_t low, int32_t high) {
     }
     MarkLines();
     m_state |= kRangeActive;
+    UpdateSelectedSpan();
     m_grid.InvalidateAll();
 }
 

@@ -109,10 +109,16 @@ TEST(CloneErrorMessage, APortThatCannotBeOpenedNamesItsDeviceAndTheCause) {
         PortProblem kind;
         int error;
         std::string line;
+        bool namesSystemError = false;
     };
+    const std::string busyWords = std::strerror(EBUSY);
     const Case cases[] = {
         {PortProblem::kNoDevice, ENOENT, "none /dev/ttyUSB0"},
         {PortProblem::kBusy, EBUSY, "busy /dev/ttyUSB0"},
+        // Where one error stands for several causes, the system's words follow.
+        {PortProblem::kBusy, EBUSY, "busy /dev/ttyUSB0\nother /dev/ttyUSB0 " + busyWords, true},
+        {PortProblem::kSetup, EINVAL, "setup /dev/ttyUSB0 " + std::string(std::strerror(EINVAL)),
+         true},
         {PortProblem::kNotSerial, ENOTTY, "tty /dev/ttyUSB0"},
         {PortProblem::kSetup, EINVAL, "setup /dev/ttyUSB0 " + std::string(std::strerror(EINVAL))},
         {PortProblem::kOther, EIO, "other /dev/ttyUSB0 " + std::string(std::strerror(EIO))},
@@ -126,6 +132,7 @@ TEST(CloneErrorMessage, APortThatCannotBeOpenedNamesItsDeviceAndTheCause) {
         problem.kind = c.kind;
         problem.device = "/dev/ttyUSB0";
         problem.systemError = c.error;
+        problem.namesSystemError = c.namesSystemError;
         // The head line stays the one the radio's users know, the device follows it.
         EXPECT_EQ(ComposeCloneError(gtex, CloneResult::kPortOpen, 3, problem),
                   "Port COM3 cannot be opened (100%).\n" + c.line + "\n\n" + Hints({0, 1, 2, 3}));
@@ -135,6 +142,19 @@ TEST(CloneErrorMessage, APortThatCannotBeOpenedNamesItsDeviceAndTheCause) {
     unmapped.kind = PortProblem::kNoDevice;
     EXPECT_EQ(ComposeCloneError(gtex, CloneResult::kPortOpen, 3, unmapped),
               "Port COM3 cannot be opened (100%).\n\n" + Hints({0, 1, 2, 3}));
+}
+
+TEST(CloneErrorMessage, ALineThatBrokeDuringTheOperationNamesTheSystemsWords) {
+    const std::vector<std::string> lines = MessageOverlay(false);
+    cmcGTex gtex;
+    ASSERT_TRUE(gtex.SetSourceLines(lines));
+    datPortProblem broken;
+    broken.kind = PortProblem::kOther;
+    broken.device = "COM9";
+    broken.systemError = EIO;
+    EXPECT_EQ(
+        ComposeCloneError(gtex, CloneResult::kTimeOut, 9, broken),
+        "head 5\nother COM9 " + std::string(std::strerror(EIO)) + "\n\n" + Hints({0, 1, 2, 3}));
 }
 
 TEST(CloneErrorMessage, AWriteThatFailedPartWaySaysHowToRestoreTheRadio) {

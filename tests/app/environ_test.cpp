@@ -22,6 +22,7 @@ const std::string kSetup = kRoot + "\\Setup";
 const std::string kSafety = kRoot + "\\Safety";
 const std::string kStart = kRoot + "\\Start";
 const std::string kDiagnostics = kRoot + "\\Diagnostics";
+const std::string kPageViews = kRoot + "\\Page Views";
 
 bool operator==(const datSettings& a, const datSettings& b) {
     return a.stamp == b.stamp && a.fontSizePercentage == b.fontSizePercentage &&
@@ -34,7 +35,8 @@ bool operator==(const datSettings& a, const datSettings& b) {
            a.backupMaxFiles == b.backupMaxFiles && a.backupMaxDays == b.backupMaxDays &&
            a.reopenLastDocument == b.reopenLastDocument && a.lastDocument == b.lastDocument &&
            a.lastPage == b.lastPage && a.startHintDismissed == b.startHintDismissed &&
-           a.simulatedPort == b.simulatedPort && a.wireLog == b.wireLog;
+           a.simulatedPort == b.simulatedPort && a.wireLog == b.wireLog &&
+           a.usedRowsOnly == b.usedRowsOnly;
 }
 
 // The settings of a user who has changed everything away from its default.
@@ -63,6 +65,7 @@ datSettings Customised() {
     settings.lastPage = "GI_Sheet_Waypoint";
     settings.startHintDismissed = 1;
     settings.wireLog = 1;
+    settings.usedRowsOnly = 5;
     return settings;
 }
 
@@ -157,6 +160,7 @@ TEST_F(Environ, SavesEveryValueUnderItsKeyAndReadsItBack) {
                                         {"LastPage", "GI_Sheet_Waypoint"},
                                         {"HintDismissed", 1}}));
     EXPECT_EQ(saved.at(kDiagnostics), (Values{{"WireLog", 1}}));
+    EXPECT_EQ(saved.at(kPageViews), (Values{{"UsedRowsOnly", 5}}));
 
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == Customised());
@@ -207,14 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"Safety", "BackupMaxDays", 100000, &datSettings::backupMaxDays, 36500},
         ClampCase{"Start", "ReopenLastDocument", -3, &datSettings::reopenLastDocument, 1},
         ClampCase{"Start", "HintDismissed", 9, &datSettings::startHintDismissed, 1},
-        ClampCase{"Diagnostics", "WireLog", 5, &datSettings::wireLog, 1}));
+        ClampCase{"Diagnostics", "WireLog", 5, &datSettings::wireLog, 1},
+        ClampCase{"Page Views", "UsedRowsOnly", 8, &datSettings::usedRowsOnly, 7},
+        ClampCase{"Page Views", "UsedRowsOnly", -1, &datSettings::usedRowsOnly, 0}));
 
-// The safety, start and diagnostics settings came later than the others: a store without them
-// (or with one of them damaged) keeps every other setting and gives those their defaults.
+// The safety, start, diagnostics and page view settings came later than the others: a store
+// without them (or with one of them damaged) keeps every other setting and gives those their
+// defaults.
 TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) {
     StoreCustomisedSet();
     store.DeleteKey(kSafety);
     store.DeleteKey(kStart);
+    store.DeleteKey(kPageViews);
     datSettings expected = Customised();
     const datSettings defaults;
     expected.reviewBeforeWrite = defaults.reviewBeforeWrite;
@@ -225,6 +233,7 @@ TEST_F(Environ, AStoreWithoutTheLaterSettingsKeepsTheRestAndTakesTheirDefaults) 
     expected.lastDocument = defaults.lastDocument;
     expected.lastPage = defaults.lastPage;
     expected.startHintDismissed = defaults.startHintDismissed;
+    expected.usedRowsOnly = defaults.usedRowsOnly;
     auto environ = Start();
     EXPECT_TRUE(environ->Settings() == expected);
     EXPECT_FALSE(environ->StartedFromDefaults()) << "the rest is the user's";

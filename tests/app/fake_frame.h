@@ -62,6 +62,7 @@ public:
     void RemoveGroup(int32_t group) override {
         std::erase_if(nodes, [group](const Node& node) { return node.group == group; });
     }
+    std::vector<std::string> SheetNames() override { return Sheets(); }
     void CheckWarnings() override { ++warningChecks; }
     bool IsActiveControl() override { return false; }
     void Focus() override {}
@@ -77,6 +78,7 @@ public:
     datGridPlace place;
     std::optional<datCellBinding> cursor;
     std::optional<datCellBinding> movedTo;
+    std::optional<std::pair<int32_t, int32_t>> shownCell;
 
     void Show() override {}
     bool IsGridShowing() override { return true; }
@@ -85,6 +87,7 @@ public:
     void FocusGrid() override {}
     std::optional<datCellBinding> CursorCell() override { return cursor; }
     void MoveCursorTo(const datCellBinding& cell) override { movedTo = cell; }
+    void ShowCell(int32_t column, int32_t row) override { shownCell = {column, row}; }
     bool CanPrint() override { return true; }
     std::optional<datCellWords> CellWords(const datCellBinding& cell) override {
         datCellWords found = words;

@@ -182,6 +182,7 @@ TEST_F(MenuTest, EveryItemThatCanShowACheckMarkIsCheckableFromTheStartAndNoOther
     settings.wireLog = 1;
     settings.toolbarVisible = 1;
     settings.reopenLastDocument = 1;
+    settings.usedRowsOnly = 7;
     settings.comPort = 9;
     collect();
     const std::map<int32_t, int32_t datSettings::*> choices = {
@@ -214,14 +215,15 @@ TEST_F(MenuTest, TheEditMenuFallsBackToTheNoItemListOnce) {
         MainMenu().Refresh();
         Deliver();
     }
+    // Without a page's items the Edit menu finds.
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(MainMenu().CellOf(items[0])->GetLabel(), CL_Menu_Edit_Undo);
     EXPECT_EQ(MainMenu().CellOf(items[1])->GetLabel(), CL_Menu_Edit_Redo);
-    EXPECT_EQ(MainMenu().CellOf(items[3])->GetLabel(), CL_PMenu_NoItem);
+    EXPECT_EQ(MainMenu().CellOf(items[3])->GetLabel(), CL_Menu_Edit_Find);
     EXPECT_EQ(MainMenu().CellOf(items[3])->GetCategory(), CT_PopupMenu);
-    MainMenu().Refresh();
-    EXPECT_FALSE(m_surface.items.at(MainMenu().SubItems(edit)[3]).enabled);
+    EXPECT_EQ(m_surface.items.at(items[4]).look.shortcut, "F3");
+    EXPECT_EQ(m_surface.items.at(items[5]).look.shortcut, "Shift+F3");
 }
 
 TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
@@ -232,11 +234,17 @@ TEST_F(MenuTest, TheSheetsItemsInTheEditMenuGoToItsHandlerAndLeaveOnEventTen) {
     m_rig.Events().SendText(cmcEvCode::MenuSetItems, kMenuHandlerSheet, CL_Menu_Edit_Top,
                             "GI_PMenu_Edit");
     const std::vector<int32_t> items = MainMenu().SubItems(edit);
-    ASSERT_EQ(items.size(), 6u);
-    EXPECT_EQ(m_surface.Captions(edit), EditCaptions({"&Edit...", "-", "&Help on This Item"}));
+    ASSERT_EQ(items.size(), 16u);
+    EXPECT_EQ(m_surface.Captions(edit),
+              EditCaptions({"&Edit...", "-", "&Copy", "&Paste", "-", "Select &All Rows",
+                            "&Set for Selected Rows...", "-", "&Find...", "Find &Next",
+                            "Find Pre&vious", "-", "&Help on This Item"}));
     EXPECT_EQ(m_surface.items.at(items[3]).look.shortcut, "Enter");
-    MainMenu().Click(items[5]);
-    EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help}));
+    EXPECT_EQ(m_surface.items.at(items[5]).look.shortcut, "Ctrl+C");
+    EXPECT_EQ(m_surface.items.at(items[11]).look.shortcut, "Ctrl+F");
+    MainMenu().Click(items[15]);
+    MainMenu().Click(items[9]);
+    EXPECT_EQ(chosen, (std::vector<int32_t>{CL_PMenu_Help, CL_PMenu_SetRows}));
 
     m_rig.Events().Send(cmcEvCode::MenuClearItems, 0, CL_Menu_Edit_Top);
     EXPECT_EQ(MainMenu().SubItems(edit).size(), 3u);

@@ -17,6 +17,8 @@
 #include "base/event_manager.h"
 #include "clone/clone_ranges.h"
 #include "model/clone_file.h"
+#include "platform/child_process.h"
+#include "platform/path_parts.h"
 #include "platform/port_names.h"
 #include "support/controller_rig.h"
 #include "support/fake_process_starter.h"
@@ -178,7 +180,7 @@ TEST_F(SimulatedRadioTest, EachFailureToStartIsOneMessageAndTheStoredPortStaysIn
         const std::string folder =
             c.inOtherFolder ? elsewhere.path().string() : BinPath("").string();
         const std::string program =
-            (std::filesystem::path(folder) / indSimulatedRadio::kSimulatorName).string();
+            ProgramFile(WithTrailingSeparator(folder), indSimulatedRadio::kSimulatorName);
         ASSERT_EQ(m_rig.host.messages.size(), 1u);
         EXPECT_EQ(m_rig.host.messages[0].text, FailureText(c.line, program));
         EXPECT_EQ(m_rig.host.messages[0].icon, cmcMessageIcon::Error);

@@ -421,6 +421,38 @@ TEST_F(CloneDriverTest, AShortWriteOnThePortEndsWithCode17) {
     EXPECT_EQ(m_code, CloneResult::kWriteFailed);
 }
 
+TEST_F(CloneDriverTest, ALineThatBreaksEndsWithTheCodeItCausesAndKeepsTheSystemError) {
+    m_radio.readReply = RadioImageFrames(0x0000, 0x45CF);
+    m_radio.readReply.push_back(RadioEndFrame(static_cast<int>(m_radio.readReply.size())));
+    ASSERT_TRUE(m_driver.StartRead(kCloneReadRanges, Record()));
+    ASSERT_TRUE(m_scheduler.RunUntil([&] { return m_driver.DataByteCount() > 0x100; }, 60000));
+    m_serial.brokenError = 31;
+    RunToEnd();
+    // Reads that fail bring nothing: the radio seems silent.
+    EXPECT_EQ(m_code, CloneResult::kTimeOut);
+    EXPECT_EQ(m_problem.kind, PortProblem::kOther);
+    EXPECT_EQ(m_problem.port, 9);
+    EXPECT_EQ(m_problem.systemError, 31);
+
+    // Broken before the first byte: the write to the port fails.
+    m_completions = 0;
+    m_serial.brokenError = 0;
+    ASSERT_TRUE(m_driver.StartInfo(Record()));
+    m_serial.brokenError = 6;
+    RunToEnd();
+    EXPECT_EQ(m_code, CloneResult::kWriteFailed);
+    EXPECT_EQ(m_problem.systemError, 6);
+
+    // A line that fails without naming an error has nothing to add.
+    m_completions = 0;
+    m_serial.brokenError = 0;
+    m_serial.writeLimit = 8;
+    ASSERT_TRUE(m_driver.StartInfo(Record()));
+    RunToEnd();
+    EXPECT_EQ(m_code, CloneResult::kWriteFailed);
+    EXPECT_EQ(m_problem.kind, PortProblem::kNone);
+}
+
 TEST_F(CloneDriverTest, APortThatCannotOpenEndsWithCode2AndTheReason) {
     m_serial.portExists = false;
     ASSERT_TRUE(m_driver.StartRead(kCloneReadRanges, Record()));

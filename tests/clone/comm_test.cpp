@@ -113,6 +113,28 @@ TEST_F(CommTest, AShortWriteSetsTheFlagUntilClose) {
     EXPECT_EQ(m_comm.PendingOutput(), 0);
 }
 
+TEST_F(CommTest, ALineThatBreaksKeepsItsFirstSystemErrorUntilTheNextOpen) {
+    ASSERT_TRUE(m_comm.Open(4, "9600,N,8,1"));
+    EXPECT_EQ(m_comm.LineFault().kind, PortProblem::kNone);
+    m_serial.Deliver({1, 2, 3});
+    m_serial.brokenError = 22;
+    uint8_t buffer[8] = {};
+    // The driver still sees a line that has nothing for it, and ends by its own time-outs.
+    EXPECT_EQ(m_comm.Read(buffer, 8), 0);
+    EXPECT_EQ(m_comm.PendingOutput(), 0);
+    m_serial.brokenError = 5;
+    m_comm.Send(buffer, 8);
+    EXPECT_TRUE(m_comm.WriteFailed());
+    EXPECT_EQ(m_comm.LineFault().kind, PortProblem::kOther);
+    EXPECT_EQ(m_comm.LineFault().port, 4);
+    EXPECT_EQ(m_comm.LineFault().systemError, 22);
+
+    m_comm.Close();
+    m_serial.brokenError = 0;
+    ASSERT_TRUE(m_comm.Open(4, "9600,N,8,1"));
+    EXPECT_EQ(m_comm.LineFault().kind, PortProblem::kNone);
+}
+
 TEST_F(CommTest, AClosedPortDoesNothing) {
     uint8_t buffer[8] = {};
     m_comm.Send(buffer, 8);

@@ -147,7 +147,9 @@ TEST_F(MainWindowTest, ClickingANodeOpensItsPageAndClickingItAgainKeepsIt) {
     const QRect place = view.visualItemRect(item);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place.center());
     WaitForPage("GI_Sheet_Waypoint");
-    auto* page = Window().SheetPanel().findChild<QLabel*>();
+    auto* sheet = Window().SheetPanel().findChild<cuiSheetPage*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* page = sheet->findChild<QLabel*>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), QStringLiteral("Waypoints"));
 

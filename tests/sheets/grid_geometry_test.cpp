@@ -43,6 +43,23 @@ TEST(GridGeometry, ScrollingStopsWhereTheLastCellsFillTheView) {
     EXPECT_EQ(LastTopRow(empty, 100), 0);
 }
 
+TEST(GridGeometry, AFarRowIsBroughtToTheMiddleOfTheView) {
+    // 45 pixels below the fixed row: four rows of 10 wholly in view, the fifth cut.
+    cuiLayoutGrid grid = SampleGrid(85, 60);
+    EXPECT_TRUE(RowWhollyInView(grid, 4, 60));
+    EXPECT_FALSE(RowWhollyInView(grid, 5, 60));
+    EXPECT_TRUE(RowWhollyInView(grid, 0, 60));
+    // Row 6 gets one whole row (17 pixels' room) above it and two below it.
+    EXPECT_EQ(CentredTopRow(grid, 6, 60), 5);
+    // Near either end the grid scrolls no further than it can.
+    EXPECT_EQ(CentredTopRow(grid, 2, 60), 1);
+    EXPECT_EQ(CentredTopRow(grid, 10, 60), 7);
+    // A fixed row leaves the view where it is.
+    grid.SetTopLeft(1, 3);
+    EXPECT_EQ(CentredTopRow(grid, 0, 60), 3);
+    EXPECT_FALSE(RowWhollyInView(grid, 2, 60));
+}
+
 TEST(GridGeometry, TheScrollingAreaLiesBesideAndBelowTheFixedCells) {
     cuiLayoutGrid grid = SampleGrid(85, 40);
     const clsCellRect area = ScrollingArea(grid, 85, 40);

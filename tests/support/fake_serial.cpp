@@ -23,14 +23,17 @@ public:
         return true;
     }
     int32_t InQueueCount() override {
+        if (m_backend.brokenError) return -1;
         m_backend.Advance();
         return static_cast<int32_t>(m_backend.m_receive.size());
     }
     int32_t OutQueueCount() override {
+        if (m_backend.brokenError) return -1;
         m_backend.Advance();
         return static_cast<int32_t>(m_backend.m_transmit.size());
     }
     int32_t Read(uint8_t* buffer, int32_t length) override {
+        if (m_backend.brokenError) return -1;
         m_backend.Advance();
         int32_t count = 0;
         while (count < length && !m_backend.m_receive.empty()) {
@@ -40,6 +43,7 @@ public:
         return count;
     }
     int32_t Write(const uint8_t* bytes, int32_t length) override {
+        if (m_backend.brokenError) return -1;
         m_backend.Advance();
         m_backend.writes.push_back(length);
         m_backend.queueAtWrite.push_back(static_cast<int32_t>(m_backend.m_transmit.size()));
@@ -50,6 +54,8 @@ public:
         m_backend.Advance();
         return taken;
     }
+
+    int LastError() const override { return m_backend.brokenError; }
 
     int32_t m_port = 0;
     datLineSettings m_settings;

@@ -30,6 +30,9 @@ public:
     int32_t corruptEchoAt = -1;  // index (among all bytes on the wire) of an echo byte to alter
     bool paced = false;          // transmit at the line rate instead of at once
     int32_t writeLimit = -1;     // when >= 0, a write takes at most this many bytes
+    // When set, every read, write and queue count of the open line fails with this system error,
+    // as they do once a USB adapter is pulled out.
+    int brokenError = 0;
     std::function<void(uint8_t byte)> peer;
 
     // What the test may check.

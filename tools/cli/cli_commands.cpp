@@ -12,7 +12,7 @@ constexpr std::array kLineOptions{
 
 #define KTV_LINE_OPTIONS_HELP                                                               \
     "  -p, --port=N        the radio's line by the program's port number (as in the GUI)\n" \
-    "  -d, --device=PATH   the radio's line by its device, e.g. /dev/ttyUSB0\n"             \
+    "  -d, --device=PATH   the radio's line by its device, e.g. /dev/ttyUSB0 or COM5\n"     \
     "  -H, --high-speed    move the data at 38400 baud (the exchange of model\n"            \
     "                      information always runs at 9600)\n"                              \
     "  -y, --yes           answer every question with yes\n"                                \
@@ -84,6 +84,11 @@ constexpr std::array kExportOptions{
 constexpr std::array kPrintOptions{
     clsOptionSpec{"pdf", 0, true},
     clsOptionSpec{"sheet", 's', true},
+    clsOptionSpec{"maker", 0, false},
+};
+
+constexpr std::array kFindOptions{
+    clsOptionSpec{"format", 'f', true},
     clsOptionSpec{"maker", 0, false},
 };
 
@@ -206,7 +211,8 @@ constexpr clsCliCommand kCommands[] = {
      "Lists the backups the clone commands keep (of every memory read from a radio, and of\n"
      "every memory before it is written into one), newest first: time (UTC), model type,\n"
      "the radio's identity, direction and file. The folder is $XDG_DATA_HOME/ktv818x/backups\n"
-     "(~/.local/share/ktv818x/backups without it). Any backup opens like a clone file.\n"
+     "(~/.local/share/ktv818x/backups without it; %LOCALAPPDATA%\\ktv818x\\backups on Windows).\n"
+     "Any backup opens like a clone file.\n"
      "\n"
      "Options:\n"
      "  -l, --list         list the backups (the default)\n"
@@ -257,7 +263,6 @@ constexpr clsCliCommand kCommands[] = {
      "\n"
      "Exit status: 0, or the file error code (1-9) when FILE cannot be opened.\n",
      kExportOptions, 1, 1, RunExport},
-#ifdef KTV_CLI_PRINT
     {"print", "FILE --pdf OUT", "print the pages of a clone file into a PDF",
      "\n"
      "Draws every page of the tree (or one) as the GUI prints it, page frame and all, into\n"
@@ -269,9 +274,8 @@ constexpr clsCliCommand kCommands[] = {
      "      --maker          include the maker-only pages\n"
      "\n"
      "Exit status: 0, the file error code (1-9) when FILE cannot be opened, 22 when no\n"
-     "chosen page can be printed, 73 when OUT cannot be written.\n",
+     "chosen page can be printed, 73 when OUT cannot be written, 69 in a build without Qt.\n",
      kPrintOptions, 1, 1, RunPrint},
-#endif
     {"get",
      "FILE BINDING...",
      "print the display texts of cells",
@@ -280,7 +284,8 @@ constexpr clsCliCommand kCommands[] = {
      "optional category and '.', a label and an optional index in brackets, as the cell\n"
      "descriptions write them, e.g. CT_IntCh.CL_ChList_No[67], CL_ComConf_UtcOffset or\n"
      "CL_DscCall_Alarm_Min[3]. Without a category the first page cell with the label and index\n"
-     "is meant; without an index, index 0.\n"
+     "is meant; without an index, index 0. An index range such as CL_ChList_Poc[1..28] names\n"
+     "the cells of every index from the first to the last, one line each.\n"
      "\n"
      "Exit status: 0, the file error code (1-9) when FILE cannot be opened, or 64 when a\n"
      "binding names no cell of any page.\n",
@@ -288,6 +293,22 @@ constexpr clsCliCommand kCommands[] = {
      2,
      clsCliCommand::kAnyCount,
      RunGet},
+    {"find", "FILE TEXT", "list the cells of every page that show a text",
+     "\n"
+     "Looks through the texts that every page of the tree shows (channel numbers, names,\n"
+     "frequencies, IDs, setting captions and values) for TEXT, letters of either case alike,\n"
+     "blanks around it not counting. Prints one cell a line: the sheet key, the row's caption,\n"
+     "the column's caption and the cell's text, separated by tabs; first the cells that show\n"
+     "TEXT and nothing else, then those that show it among more, each in page and row order.\n"
+     "\n"
+     "Options:\n"
+     "  -f, --format=FORMAT  text (the default) or json: an array of {\"sheet\", \"row\",\n"
+     "                       \"column\", \"text\", \"whole\"}\n"
+     "      --maker          look through the maker-only pages too\n"
+     "\n"
+     "Exit status: 0 when some cell shows TEXT, 1 when none does, 64 when TEXT is empty,\n"
+     "66 when FILE cannot be opened.\n",
+     kFindOptions, 2, 2, RunFind},
     {"set", "FILE BINDING=TEXT...", "change cells as a user would, then save",
      "\n"
      "Gives each cell named by a binding (see 'get --help') a new value through the cell\n"
@@ -295,6 +316,8 @@ constexpr clsCliCommand kCommands[] = {
      "from its selection list by its text ('#n' chooses the raw value n), or typed into its\n"
      "entry dialog (positions). Then saves as the Save command does, to FILE or OUT.\n"
      "A value the engine refuses or clamps is reported with the text the cell now shows.\n"
+     "A binding with an index range, such as 'CT_IntCh.CL_ChList_Poc[1..28]=Low (1 W)',\n"
+     "does what the bindings of each of its indexes written alone would do.\n"
      "\n"
      "Options:\n"
      "  -o, --output=OUT  save to OUT instead of FILE\n"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless_services.h"
-#include "platform/posix_serial.h"
+#include "platform/system_serial.h"
 
 // The platform services of the command-line program that differ from the GUI's.
 
@@ -23,6 +23,6 @@ public:
     }
 
 private:
-    cmcPosixSerialBackend m_system;
+    cmcSystemSerialBackend m_system;
     std::string m_device;
 };

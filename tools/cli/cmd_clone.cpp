@@ -9,12 +9,13 @@
 #include "cli_program.h"
 #include "clone/clone_result.h"
 #include "exit_status.h"
-#include "interrupt_guard.h"
 #include "line_setup.h"
 #include "model/cell_request.h"
 #include "overlay/gtex.h"
 #include "platform/atomic_file.h"
 #include "platform/backup_place.h"
+#include "platform/interrupt_guard.h"
+#include "platform/native_path.h"
 #include "platform/serial_line.h"
 #include "platform/whole_number.h"
 #include "sheets/radio_sheet.h"
@@ -34,12 +35,12 @@ constexpr uint32_t kCloneLimitMs = 10 * 60 * 1000;
 // running operation at its next frame boundary, without asking.
 template <typename Start>
 std::optional<CloneResult> RunClone(cuiCliProgram& program, Start start) {
-    const clsInterruptGuard guard;
+    const cmcInterruptGuard guard;
     std::optional<CloneResult> outcome;
     start([&outcome](CloneResult code) { outcome = code; });
     program.Loop().RunUntil(
         [&] {
-            if (clsInterruptGuard::Interrupted()) program.Main().CloneMan().Cancel(false);
+            if (cmcInterruptGuard::Interrupted()) program.Main().CloneMan().Cancel(false);
             return outcome.has_value() || !program.Main().CloneMan().IsBusy();
         },
         kCloneLimitMs);
@@ -50,7 +51,8 @@ int StatusOf(std::optional<CloneResult> outcome) {
     if (!outcome) return clsExitStatus::kDeclined;
     if (*outcome == CloneResult::kCancelled) {
         // Without a signal it was the review that was answered no.
-        return clsInterruptGuard::Interrupted() ? kInterruptedStatus : clsExitStatus::kDeclined;
+        return cmcInterruptGuard::Interrupted() ? clsExitStatus::kInterrupted
+                                                : clsExitStatus::kDeclined;
     }
     if (*outcome == CloneResult::kVerifyDiffers) return clsExitStatus::kVerifyDiffers;
     return static_cast<int>(*outcome);
@@ -92,7 +94,7 @@ int RunRead(const clsCliCommand& command, const datParsedArguments& arguments) {
         return clsExitStatus::kCannotSave;
     }
     cuiCliProgram program(*setup);
-    if (std::filesystem::exists(out) &&
+    if (std::filesystem::exists(NativePath(out)) &&
         program.Host().ShowMessage(kProgramName, "'" + out + "' exists. Replace it?",
                                    cmcMessageIcon::Warning,
                                    cmcMessageButtons::OkCancel) != cmcMessageAnswer::Ok) {

@@ -8,9 +8,9 @@
 #include "clone/check_report.h"
 #include "clone/clone_message.h"
 #include "exit_status.h"
-#include "interrupt_guard.h"
 #include "line_setup.h"
 #include "overlay/gtex.h"
+#include "platform/interrupt_guard.h"
 #include "platform/port_names.h"
 #include "terminal_text.h"
 
@@ -34,7 +34,7 @@ int StatusOf(clsCheckResult result) {
         case clsCheckResult::kNoRadio:
             return clsExitStatus::kNoRadio;
         case clsCheckResult::kCancelled:
-            return kInterruptedStatus;
+            return clsExitStatus::kInterrupted;
         case clsCheckResult::kPortOrCable:
             break;
     }
@@ -58,7 +58,7 @@ int Rank(clsCheckResult result) {
 
 // Checks one port, printing each step as it ends.
 clsCheckResult CheckOne(cuiCliProgram& program, int32_t port, const std::string& device) {
-    const clsInterruptGuard guard;
+    const cmcInterruptGuard guard;
     cmcGTex& gtex = program.GTex();
     std::optional<clsCheckResult> result;
     bool headPrinted = false;
@@ -84,7 +84,7 @@ clsCheckResult CheckOne(cuiCliProgram& program, int32_t port, const std::string&
     if (!started) return clsCheckResult::kPortOrCable;
     program.Loop().RunUntil(
         [&] {
-            if (clsInterruptGuard::Interrupted()) program.Main().ConnectionCheck().Cancel();
+            if (cmcInterruptGuard::Interrupted()) program.Main().ConnectionCheck().Cancel();
             return result.has_value();
         },
         kCheckLimitMs);
@@ -118,7 +118,7 @@ int CheckAll(cuiCliProgram& program, const clsCliCommand& command) {
             continue;
         }
         const clsCheckResult result = CheckOne(program, device.port, device.device);
-        if (result == clsCheckResult::kCancelled) return kInterruptedStatus;
+        if (result == clsCheckResult::kCancelled) return clsExitStatus::kInterrupted;
         if (!best || Rank(result) < Rank(*best)) best = result;
     }
     return StatusOf(best.value_or(clsCheckResult::kPortOrCable));

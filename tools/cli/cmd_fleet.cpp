@@ -14,8 +14,8 @@
 #include "fleet/fleet_job.h"
 #include "fleet/fleet_texts.h"
 #include "fleet/fleet_window.h"
-#include "interrupt_guard.h"
 #include "platform/input_lines.h"
+#include "platform/interrupt_guard.h"
 #include "terminal_text.h"
 
 namespace {
@@ -166,11 +166,11 @@ int RunFleet(const clsCliCommand& command, const datParsedArguments& arguments) 
     options.confirmEach = !setup.answerYes;
     const std::unique_ptr<cmcInputLines> input = CreateStandardInputLines();
     FleetTerminal terminal(job, program.GTex(), input.get());
-    const clsInterruptGuard guard;
+    const cmcInterruptGuard guard;
     bool cancelled = false;
     cmcTaskPtr poll = cmcTask::Create(program.Loop());
     poll->SetCallback([&](cmcTask&) {
-        if (clsInterruptGuard::Interrupted() && !cancelled) {
+        if (cmcInterruptGuard::Interrupted() && !cancelled) {
             cancelled = true;
             job.Cancel();
         }
@@ -189,6 +189,6 @@ int RunFleet(const clsCliCommand& command, const datParsedArguments& arguments) 
                                  " could not be written: the job stopped before its next radio");
         return clsExitStatus::kCannotSave;
     }
-    if (cancelled) return kInterruptedStatus;
+    if (cancelled) return clsExitStatus::kInterrupted;
     return job.AllDone() ? clsExitStatus::kOk : clsExitStatus::kNotApplied;
 }

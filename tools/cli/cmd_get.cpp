@@ -8,13 +8,11 @@
 #include "terminal_text.h"
 
 int RunGet(const clsCliCommand& command, const datParsedArguments& arguments) {
-    std::vector<datCliBinding> bindings;
+    std::vector<datCliNamedBinding> bindings;
     for (size_t i = 1; i < arguments.operands.size(); ++i) {
-        datCliBinding binding;
         std::string error;
-        if (!ParseCellBinding(arguments.operands[i], binding, error))
+        if (!ParseCellBindings(arguments.operands[i], bindings, error))
             return UsageError(&command, error);
-        bindings.push_back(binding);
     }
     cuiCliProgram program({});
     std::string text;
@@ -24,10 +22,9 @@ int RunGet(const clsCliCommand& command, const datParsedArguments& arguments) {
     }
     cuiPageCells cells(program, true);
     std::vector<datCellPlace> places;
-    for (size_t i = 0; i < bindings.size(); ++i) {
-        const std::optional<datCellPlace> place = cells.Find(bindings[i]);
-        if (!place)
-            return UsageError(&command, "no page shows a cell '" + arguments.operands[i + 1] + "'");
+    for (const datCliNamedBinding& binding : bindings) {
+        const std::optional<datCellPlace> place = cells.Find(binding.cell);
+        if (!place) return UsageError(&command, "no page shows a cell '" + binding.name + "'");
         places.push_back(*place);
     }
     for (const datCellPlace& place : places)

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "app/cell_entry.h"
 #include "app/file_fault_text.h"
-#include "cell_editor.h"
+#include "app/windowless_host.h"
 #include "cli_commands.h"
-#include "cli_engine_host.h"
 #include "cli_program.h"
 #include "exit_status.h"
 #include "overlay/cell_registry.h"
@@ -59,7 +59,7 @@ int RunImport(const clsCliCommand& command, const datParsedArguments& arguments)
         pages.push_back(*page);
     }
 
-    cuiCliEngineHost host(program.Main());
+    cuiWindowlessHost host(program.Main());
     int status = clsExitStatus::kOk;
     const auto report = [&](const std::string& message) {
         ReportError(command, message);
@@ -80,25 +80,26 @@ int RunImport(const clsCliCommand& command, const datParsedArguments& arguments)
                  col < std::min<int32_t>(listing.ColCount(), static_cast<int32_t>(fields.size()));
                  ++col) {
                 const std::string& wanted = fields[static_cast<size_t>(col)];
-                const std::string shown = listing.Text(col, row);
-                if (wanted == shown) continue;
-                const cmcCellObj& cell = listing.Cell(col, row);
-                const std::string name = CellName(key, col, row, cell);
-                if (!cell.IsSelectable() || cell.GetLabel() == CL_None) {
-                    report(name + " cannot be changed; it shows '" + Utf8FromLatin1(shown) + "'");
-                    continue;
-                }
-                std::string problem;
-                const clsCellEdit edit = EditCell(listing, col, row, wanted, host, problem);
-                const std::string now = listing.Text(col, row);
-                if (edit == clsCellEdit::kUnknownChoice) {
-                    report(name + ": no choice '" + Utf8FromLatin1(wanted) + "'; " +
-                           Utf8FromLatin1(problem));
-                } else if (edit == clsCellEdit::kNotEditable) {
-                    report(name + " cannot be changed; it shows '" + Utf8FromLatin1(now) + "'");
-                } else if (now != wanted) {
-                    report(name + " was given '" + Utf8FromLatin1(wanted) + "' and shows '" +
-                           Utf8FromLatin1(now) + "'");
+                if (wanted == listing.Text(col, row)) continue;
+                const std::string name = CellName(key, col, row, listing.Cell(col, row));
+                const datCellApply apply = ApplyCellText(listing, col, row, wanted, host);
+                const std::string shown = Utf8FromLatin1(apply.shown);
+                switch (apply.result) {
+                    case clsCellApply::kTaken:
+                        break;
+                    case clsCellApply::kNotEditable:
+                        report(name + " cannot be changed; it shows '" + shown + "'");
+                        break;
+                    case clsCellApply::kNoChoice:
+                        report(name + ": no choice '" + Utf8FromLatin1(wanted) + "'; the choices are " +
+                               Utf8FromLatin1(apply.problem));
+                        break;
+                    case clsCellApply::kOther:
+                    case clsCellApply::kRefused:
+                    case clsCellApply::kMalformed:
+                        report(name + " was given '" + Utf8FromLatin1(wanted) + "' and shows '" +
+                               shown + "'");
+                        break;
                 }
             }
         }

@@ -1,10 +1,9 @@
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "cell_editor.h"
+#include "app/cell_entry.h"
+#include "app/windowless_host.h"
 #include "cli_commands.h"
-#include "cli_engine_host.h"
 #include "cli_program.h"
 #include "exit_status.h"
 #include "page_cells.h"
@@ -19,29 +18,6 @@ struct datAssignment {
     datCellPlace place;
 };
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool ReadNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
-
-// Whether the cell shows what was given: the same text but for blanks around it, or the same
-// number in another format ("120" shown as "120.000").
-bool ShowsGiven(const std::string& shown, const std::string& given) {
-    const std::string a = Trimmed(shown);
-    const std::string b = Trimmed(given);
-    double x = 0;
-    double y = 0;
-    return a == b || (ReadNumber(a, x) && ReadNumber(b, y) && x == y);
-}
-
 }  // namespace
 
 int RunSet(const clsCliCommand& command, const datParsedArguments& arguments) {
@@ -51,12 +27,14 @@ int RunSet(const clsCliCommand& command, const datParsedArguments& arguments) {
         const size_t equals = operand.find('=');
         if (equals == std::string::npos)
             return UsageError(&command, "'" + operand + "' is not BINDING=TEXT");
-        datAssignment assignment{
-            operand.substr(0, equals), Latin1FromUtf8(operand.substr(equals + 1)), {}, {}};
+        // A range gives each of its cells the text, as that many bindings written alone would.
+        std::vector<datCliNamedBinding> bindings;
         std::string error;
-        if (!ParseCellBinding(assignment.binding, assignment.cell, error))
+        if (!ParseCellBindings(operand.substr(0, equals), bindings, error))
             return UsageError(&command, error);
-        assignments.push_back(assignment);
+        const std::string text = Latin1FromUtf8(operand.substr(equals + 1));
+        for (datCliNamedBinding& binding : bindings)
+            assignments.push_back({std::move(binding.name), text, binding.cell, {}});
     }
     const std::string& path = arguments.operands[0];
     const std::string out = arguments.Has("output") ? arguments.Value("output") : path;
@@ -80,42 +58,41 @@ int RunSet(const clsCliCommand& command, const datParsedArguments& arguments) {
         assignment.place = *place;
     }
 
-    cuiCliEngineHost host(program.Main());
+    cuiWindowlessHost host(program.Main());
     int status = clsExitStatus::kOk;
     for (const datAssignment& assignment : assignments) {
         cuiSheetListing& listing = cells.Listing(assignment.place.page);
-        std::string problem;
-        const clsCellEdit edit = EditCell(listing, assignment.place.col, assignment.place.row,
-                                          assignment.text, host, problem);
-        if (edit == clsCellEdit::kUnknownChoice) {
-            return UsageError(&command, "no choice '" + Utf8FromLatin1(assignment.text) + "' for " +
-                                            assignment.binding + ": " + Utf8FromLatin1(problem));
-        }
-        if (edit == clsCellEdit::kMalformedValue) {
-            return UsageError(&command, "'" + Utf8FromLatin1(assignment.text) + "' for " +
-                                            assignment.binding +
-                                            ": '#' takes a whole number of 32 bits");
-        }
-        const std::string shown = listing.Text(assignment.place.col, assignment.place.row);
-        const std::string edited =
-            EditText(listing, assignment.place.col, assignment.place.row, host);
-        if (edit == clsCellEdit::kRefused) {
-            ReportError(command, assignment.binding + " refuses '" +
-                                     Utf8FromLatin1(assignment.text) + "'; it shows '" +
-                                     Utf8FromLatin1(shown) + "'");
-            status = clsExitStatus::kNotApplied;
-        } else if (edit == clsCellEdit::kNotEditable) {
-            ReportError(command, assignment.binding + " cannot be changed; it shows '" +
-                                     Utf8FromLatin1(shown) + "'");
-            status = clsExitStatus::kNotApplied;
-        } else if (!ShowsGiven(shown, assignment.text) &&
-                   edited != EntrySendText(assignment.text) &&
-                   edit != clsCellEdit::kChosenByValue) {
-            const std::string also =
-                edited != shown ? " (edited as '" + Utf8FromLatin1(edited) + "')" : "";
-            ReportError(command,
-                        assignment.binding + " now shows '" + Utf8FromLatin1(shown) + "'" + also);
-            status = clsExitStatus::kNotApplied;
+        const datCellApply apply = ApplyCellText(listing, assignment.place.col,
+                                                 assignment.place.row, assignment.text, host);
+        const std::string given = Utf8FromLatin1(assignment.text);
+        const std::string shown = Utf8FromLatin1(apply.shown);
+        switch (apply.result) {
+            case clsCellApply::kNoChoice:
+                return UsageError(&command, "no choice '" + given + "' for " + assignment.binding +
+                                                ": the choices are " + Utf8FromLatin1(apply.problem));
+            case clsCellApply::kMalformed:
+                return UsageError(&command, "'" + given + "' for " + assignment.binding +
+                                                ": '#' takes a whole number of 32 bits");
+            case clsCellApply::kRefused:
+                ReportError(command, assignment.binding + " refuses '" + given + "'; it shows '" +
+                                         shown + "'");
+                status = clsExitStatus::kNotApplied;
+                break;
+            case clsCellApply::kNotEditable:
+                ReportError(command,
+                            assignment.binding + " cannot be changed; it shows '" + shown + "'");
+                status = clsExitStatus::kNotApplied;
+                break;
+            case clsCellApply::kOther: {
+                const std::string also = apply.edited != apply.shown
+                                             ? " (edited as '" + Utf8FromLatin1(apply.edited) + "')"
+                                             : "";
+                ReportError(command, assignment.binding + " now shows '" + shown + "'" + also);
+                status = clsExitStatus::kNotApplied;
+                break;
+            }
+            case clsCellApply::kTaken:
+                break;
         }
     }
     if (!program.Main().SavePath(out)) {

@@ -5,11 +5,20 @@
 #include "cli_commands.h"
 #include "exit_status.h"
 #include "overlay/gtex.h"
-#include "program_folder.h"
+#include "platform/path_parts.h"
+#include "platform/process.h"
+
+namespace {
+
+// The name of the program's overlay file in its folder.
+constexpr char kOverlayFileName[] = "KTV818X.OVL";
+
+}  // namespace
 
 int RunSheets(const clsCliCommand& command, const datParsedArguments& arguments) {
     cmcGTex store;
-    const std::string overlay = (ProgramFolder() / kOverlayFileName).string();
+    const std::string overlay =
+        WithTrailingSeparator(FolderOf(ExecutablePath())) + kOverlayFileName;
     if (!store.SetSourceFile(overlay)) {
         ReportError(command, "Cannot open '" + overlay + "'.");
         return clsExitStatus::kProgramFiles;

@@ -1,13 +1,12 @@
 #include "console_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
 
-#include "program_folder.h"
+#include "platform/native_path.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -45,17 +44,17 @@ cmcMessageAnswer cuiConsoleHost::Ask(cmcMessageButtons buttons) {
 }
 
 std::string cuiConsoleHost::ExecutablePath() {
-    return ProgramPath().string();
+    return ::ExecutablePath();
 }
 
 std::string cuiConsoleHost::CurrentDirectory() {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::current_path(error);
-    return error ? std::string() : path.string();
+    return error ? std::string() : PathText(path);
 }
 
 void cuiConsoleHost::ShowProgress() {
-    m_progressShown = isatty(STDERR_FILENO) != 0;
+    m_progressShown = IsStandardErrorTerminal();
     m_paintedSegments = -1;
     PaintProgress(0);
 }

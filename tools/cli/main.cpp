@@ -7,6 +7,7 @@
 #include "cli_commands.h"
 #include "cli_manual.h"
 #include "exit_status.h"
+#include "platform/process.h"
 
 // ktv818x-cli: the clone programming operations for scripts and batch work, over the same core as
 // the GUI.
@@ -100,8 +101,7 @@ int CheckedOutput(int status) {
     return status;
 }
 
-int RunProgram(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+int RunProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return UsageError(nullptr, "no command given");
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h") {
@@ -136,5 +136,6 @@ int RunProgram(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return CheckedOutput(RunProgram(argc, argv));
+    PrepareStandardStreams();
+    return CheckedOutput(RunProgram(ProgramArguments(argc, argv)));
 }

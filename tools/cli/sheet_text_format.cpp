@@ -53,6 +53,7 @@ void AppendJsonRows(std::string& json, const std::vector<std::vector<std::string
 
 }  // namespace
 
+// Runs of plain characters go in one piece, as most texts are nothing else.
 void AppendJsonString(std::string& json, const std::string& latin1) {
     json += '"';
     size_t plainFrom = 0;

@@ -16,11 +16,11 @@ struct datSheetTexts {
 // empty line. Fields with a comma, a quote, a line break, blanks at their ends or a leading "#"
 // are quoted, and so is a row's only field when it is empty: no row is ever a blank line.
 std::string SheetsAsCsv(const std::vector<datSheetTexts>& sheets);
-// The Latin-1 text as a JSON string (UTF-8), appended to json: runs of plain characters in one
-// piece, as most texts are nothing else.
-void AppendJsonString(std::string& json, const std::string& latin1);
 // JSON (UTF-8): an array of {"sheet", "title", "header": [rows], "rows": [rows]}.
 std::string SheetsAsJson(const std::vector<datSheetTexts>& sheets);
+
+// The Latin-1 text as a JSON string (UTF-8, quoted), appended to json.
+void AppendJsonString(std::string& json, const std::string& latin1);
 
 // Reads what SheetsAsCsv writes (titles and header rows are not told apart: every row is in
 // rows). False with the line number in error when a quote is not closed or a row comes before

@@ -30,12 +30,6 @@
 
 namespace {
 
-cuiSheetPage* OpenPage(cuiQtMainWindow& window, const std::string& sheet) {
-    window.Program().Main().OpenSheet(sheet);
-    Wait(300);
-    return static_cast<cuiSheetPage*>(window.Program().Main().CurrentSheet());
-}
-
 // The cell under the column captioned column in the row whose first cell reads row.
 bool SelectCell(cuiSheetPage& page, const std::string& column, const std::string& row) {
     cuiSheet& sheet = page.Sheet();
@@ -49,22 +43,6 @@ bool SelectCell(cuiSheetPage& page, const std::string& column, const std::string
         }
     }
     return false;
-}
-
-void Press(QWidget& widget, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &release);
-}
-
-// Saves the modal box the next call shows, then closes it.
-void SaveNextModal(const datShotContext& context, const QString& name, bool& saved) {
-    QTimer::singleShot(500, [&context, name, &saved] {
-        QWidget* box = QApplication::activeModalWidget();
-        saved = box != nullptr && Save(context, *box, name);
-        if (box != nullptr) box->close();
-    });
 }
 
 // A copy of the program's first initial file whose seventh line has lost a digit.

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -12,9 +13,11 @@
 #include "app/qt/main_window.h"
 #include "app/qt/window_program.h"
 #include "app/radio_controller.h"
+#include "base/event_manager.h"
 #include "platform/headless_services.h"
 #include "platform/qt/fatal_box.h"
 #include "scenes.h"
+#include "sheets/qt/sheet_page.h"
 
 // ktv818x-screenshots FOLDER: starts the windowed program with default settings (the user's are
 // never read or changed) and saves pictures of its windows: every page of the tree, the About box
@@ -24,6 +27,30 @@ void Wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+cuiSheetPage* OpenPage(cuiQtMainWindow& window, const std::string& sheet) {
+    indMain& main = window.Program().Main();
+    main.OpenSheet(sheet);
+    // The tree follows, as when the user picks the page there.
+    main.Events().SendText(cmcEvCode::SelectTreeSheet, 0, 0, sheet);
+    Wait(300);
+    return static_cast<cuiSheetPage*>(main.CurrentSheet());
+}
+
+void Press(QWidget& widget, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+void SaveNextModal(const datShotContext& context, const QString& name, bool& saved) {
+    QTimer::singleShot(500, [&context, name, &saved] {
+        QWidget* box = QApplication::activeModalWidget();
+        saved = box != nullptr && Save(context, *box, name);
+        if (box != nullptr) box->close();
+    });
 }
 
 bool Save(const datShotContext& context, QWidget& widget, const QString& name) {
@@ -86,6 +113,7 @@ int main(int argc, char** argv) {
     saved &= ShootIdentityWindows(context);
     saved &= ShootEditHistory(context, program.Program());
     saved &= ShootFleet(context);
+    saved &= ShootSheetCommands(context);
     // The scenes' changes are nobody's: the window closes without asking to save them.
     program.Program().Main().MarkSaved();
     window.close();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 class cuiQtMainWindow;
 class indProgram;
+class cuiSheetPage;
 
 // What every group of pictures shares: the folder, the main window, and the two helpers.
 struct datShotContext {
@@ -21,6 +23,13 @@ bool Save(const datShotContext& context, QWidget& widget, const QString& name);
 bool SaveScreen(const datShotContext& context, const QString& name, int margin = 20);
 // Shows widget, saves its picture and hides it again.
 bool ShowAndSave(const datShotContext& context, QWidget& widget, const QString& name);
+// Saves the modal window the next call shows, then closes it.
+void SaveNextModal(const datShotContext& context, const QString& name, bool& saved);
+// Opens a page as the tree does (its node selected) and gives it time to paint.
+cuiSheetPage* OpenPage(cuiQtMainWindow& window, const std::string& sheet);
+// A key pressed and released on widget, as the keyboard sends it.
+void Press(QWidget& widget, int key, const QString& text = QString(),
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // One function per group of windows, each in a file of its own; each answers whether every
 // picture was saved.
@@ -47,3 +56,6 @@ bool ShootEditHistory(const datShotContext& context, indProgram& program);
 // File > Fleet Programming: a table with problems, the job ready, running and ended, with four
 // simulated radios of which one holds another MMSI and one does not store what is written.
 bool ShootFleet(const datShotContext& context);
+// Rows selected and the dialog of Set for Selected Rows, the find bar with its hits, and a page
+// of DSC individual IDs with all its rows and with those in use only.
+bool ShootSheetCommands(const datShotContext& context);

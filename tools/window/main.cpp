@@ -6,24 +6,10 @@
 
 #include "app/qt/window_main.h"
 #include "platform/qt/fatal_box.h"
+#include "platform/qt/qt_display.h"
 #include "window_manual.h"
 
 // ktv818x: the windowed program.
-namespace {
-
-// Without a display Qt would abort with a message of its own: say what to use instead.
-bool HasDisplay() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     // The build writes the manual page from this, without a display.
     if (argc == 2 && std::string(argv[1]) == "--manual-page") {
@@ -35,6 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(page->c_str(), stdout);
         return 0;
     }
+    // Without a display Qt would abort with a message of its own: say what to use instead.
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "ktv818x: no display to open a window on; ktv818x-cli works without one "

@@ -31,6 +31,7 @@
 #include "app/qt/menu_surface.h"
 #include "app/qt/page_tree.h"
 #include "app/qt/restore_box.h"
+#include "app/qt/sheet_commands.h"
 #include "app/qt/simulated_radio_dialog.h"
 #include "app/qt/start_hint_bar.h"
 #include "app/qt/status_bar.h"
@@ -105,9 +106,11 @@ cuiQtMainWindow::cuiQtMainWindow(indProgram& program, cmcHost& host,
     setMinimumSize(kMainWindowMinWidth, kMainWindowMinHeight);
     setAcceptDrops(true);
 
-    // The page popup's items, and the same items in the Edit menu, are the page's commands.
+    // The page popup's items, and the same items in the Edit menu, are the page's commands, but
+    // for those on many cells and finding, which the window carries out.
     m_pagePopup =
         std::make_unique<cuiQtPopupMenu>(m_store, program.Events(), this, [this](int32_t label) {
+            if (m_sheetCommands && m_sheetCommands->Run(label)) return;
             if (cuiSheetPage* page = CurrentPage()) page->Sheet().PopupCommand(label);
         });
     m_help = std::make_unique<cuiHelpWindows>(host, m_store, program.HelpGTex(), this,
@@ -169,6 +172,8 @@ void cuiQtMainWindow::BuildPanels() {
     m_sheetPanel->setMinimumWidth(kMinPanelWidth);
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_sheetPanel);
+    m_sheetCommands = std::make_unique<cuiQtSheetCommands>(
+        m_main, m_store, m_host, m_sheetPanel, [this] { return CurrentPage(); }, this);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     layout->addWidget(m_splitter, 1);
@@ -462,6 +467,9 @@ void cuiQtMainWindow::RunWindowCommand(clsHostCommand command, int32_t argument,
             break;
         case clsHostCommand::SimulatedRadio:
             ShowSimulatedRadioDialog();
+            break;
+        case clsHostCommand::Find:
+            m_sheetCommands->Find(argument);
             break;
         case clsHostCommand::CheckConnection:
             ShowConnectionCheck();

@@ -19,6 +19,7 @@ class cmcHost;
 class cuiQtMenuSurface;
 class cuiQtPageTree;
 class cuiQtPrinting;
+class cuiQtSheetCommands;
 class cuiQtStartHintBar;
 class cuiQtStatusBar;
 class cuiQtToolBarSurface;
@@ -87,6 +88,7 @@ public:
     const cuiQtFrameImages& Images() const { return m_images; }
     cuiHelpWindows& Help() { return *m_help; }
     cuiQtPrinting& Printing() { return *m_printing; }
+    cuiQtSheetCommands& SheetCommands() { return *m_sheetCommands; }
     // The first start's hint; none when it is not shown (any more).
     cuiQtStartHintBar* StartHintBar() { return m_startHint; }
     indSimulatedRadio& SimulatedRadio() { return m_simulatedRadio; }
@@ -138,6 +140,8 @@ private:
     cuiQtStatusBar* m_statusBar = nullptr;
     cuiQtStartHintBar* m_startHint = nullptr;
     std::unique_ptr<cuiQtPopupMenu> m_pagePopup;
+    // The page commands on many cells, and finding, with the find bar over the page.
+    std::unique_ptr<cuiQtSheetCommands> m_sheetCommands;
     std::unique_ptr<cuiHelpWindows> m_help;
     cmcQtPortInfoSource m_portSource;
     std::unique_ptr<cuiQtPrinting> m_printing;

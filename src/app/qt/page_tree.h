@@ -81,6 +81,7 @@ public:
         m_tree->EnsureNode(sheetKey, position);
     }
     void RemoveGroup(int32_t group) override { m_tree->RemoveGroup(group); }
+    std::vector<std::string> SheetNames() override { return m_tree->SheetNames(); }
     void CheckWarnings() override { m_tree->CheckWarnings(); }
     bool IsActiveControl() override { return m_tree->IsActiveControl(); }
     void Focus() override { m_tree->Focus(); }

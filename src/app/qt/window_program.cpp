@@ -1,23 +1,15 @@
 #include "app/qt/window_program.h"
 
-#include <filesystem>
-
 #include "app/program.h"
 #include "app/qt/desktop_host.h"
 #include "app/qt/main_window.h"
 #include "app/radio_controller.h"
 #include "app/simulated_radio.h"
 #include "overlay/gtex.h"
-#include "platform/backup_place.h"
 #include "platform/child_process.h"
-
-#ifdef _WIN32
-#include "platform/win_serial.h"
-using cmcSystemSerialBackend = cmcWinSerialBackend;
-#else
-#include "platform/posix_serial.h"
-using cmcSystemSerialBackend = cmcPosixSerialBackend;
-#endif
+#include "platform/data_folder.h"
+#include "platform/path_parts.h"
+#include "platform/system_serial.h"
 
 cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock& lock,
                                        cuiQtHost& host, cmcPortFacts* facts,
@@ -29,8 +21,7 @@ cuiQtWindowProgram::cuiQtWindowProgram(cmcSettingsStore& store, cmcInstanceLock&
         datPlatformServices{store, lock, m_screen, host, *m_serial, m_timers, m_clock,
                             facts != nullptr ? *facts : *m_systemFacts});
     // Port > Keep Wire Log writes here.
-    m_program->WireTrace().SetFile(
-        (std::filesystem::path(UserDataFolder()) / kWireLogFileName).string());
+    m_program->WireTrace().SetFile(WithTrailingSeparator(UserDataFolder()) + kWireLogFileName);
     m_processes = SystemProcessStarter();
     m_simulatedRadio =
         std::make_unique<indSimulatedRadio>(m_program->Main(), host, *m_processes, m_timers);

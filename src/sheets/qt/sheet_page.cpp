@@ -155,6 +155,10 @@ void cuiSheetPage::MoveCursorTo(const datCellBinding& cell) {
     m_sheet->SelectBinding(cell.category, cell.label, cell.index);
 }
 
+void cuiSheetPage::ShowCell(int32_t column, int32_t row) {
+    m_sheet->SelectNear(column, row);
+}
+
 bool cuiSheetPage::CanPrint() {
     return m_sheet->IsPrintable();
 }

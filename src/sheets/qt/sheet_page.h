@@ -43,6 +43,7 @@ public:
     void FocusGrid() override;
     std::optional<datCellBinding> CursorCell() override;
     void MoveCursorTo(const datCellBinding& cell) override;
+    void ShowCell(int32_t column, int32_t row) override;
     bool CanPrint() override;
     std::optional<datCellWords> CellWords(const datCellBinding& cell) override;
 

@@ -1,0 +1,7 @@
+#include "platform/system_error_text.h"
+
+#include <cstring>
+
+std::string SystemErrorText(int error) {
+    return std::strerror(error);
+}
