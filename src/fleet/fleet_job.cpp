@@ -115,7 +115,7 @@ datFleetSetup indFleetJob::Prepare(const std::string& templatePath, const std::s
 void indFleetJob::ImportBooks(const std::string& tablePath) {
     m_bookImages.clear();
     m_bookImages.resize(m_table.rows.size());
-    const std::filesystem::path folder = std::filesystem::path(tablePath).parent_path();
+    const std::filesystem::path folder = NativePath(tablePath).parent_path();
     for (const size_t i : m_plan.pending) {
         const datFleetRow& row = m_table.rows[i];
         if (row.addressBook.empty()) continue;
@@ -124,7 +124,7 @@ void indFleetJob::ImportBooks(const std::string& tablePath) {
         problem.line = row.line;
         problem.key = row.key;
         problem.book = row.addressBook;
-        const std::string path = (folder / row.addressBook).string();
+        const std::string path = PathText(folder / NativePath(row.addressBook));
         std::string text;
         datAddressBook book;
         if (!ReadUserFile(m_gtex, path, text, problem.value)) {
