@@ -91,8 +91,8 @@ int RunImport(const clsCliCommand& command, const datParsedArguments& arguments)
                         report(name + " cannot be changed; it shows '" + shown + "'");
                         break;
                     case clsCellApply::kNoChoice:
-                        report(name + ": no choice '" + Utf8FromLatin1(wanted) + "'; the choices are " +
-                               Utf8FromLatin1(apply.problem));
+                        report(name + ": no choice '" + Utf8FromLatin1(wanted) +
+                               "'; the choices are " + Utf8FromLatin1(apply.problem));
                         break;
                     case clsCellApply::kOther:
                     case clsCellApply::kRefused:

@@ -69,7 +69,8 @@ int RunSet(const clsCliCommand& command, const datParsedArguments& arguments) {
         switch (apply.result) {
             case clsCellApply::kNoChoice:
                 return UsageError(&command, "no choice '" + given + "' for " + assignment.binding +
-                                                ": the choices are " + Utf8FromLatin1(apply.problem));
+                                                ": the choices are " +
+                                                Utf8FromLatin1(apply.problem));
             case clsCellApply::kMalformed:
                 return UsageError(&command, "'" + given + "' for " + assignment.binding +
                                                 ": '#' takes a whole number of 32 bits");
