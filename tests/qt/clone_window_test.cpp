@@ -62,6 +62,7 @@
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
 #include "support/radio_sim_process.h"
+#include "support/scoped_environment.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -126,11 +127,6 @@ public:
 class CloneWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Backups of the images read and written go to a folder of the test's own.
-        if (const char* data = std::getenv("XDG_DATA_HOME")) m_savedDataHome = data;
-        setenv("XDG_DATA_HOME", m_dataHome.path().c_str(), 1);
-        // Virtual ports are looked up in a folder of the test's own, also between simulators.
-        setenv("KTV818X_PORT_DIR", m_ports.path().c_str(), 1);
         m_program = std::make_unique<cuiQtWindowProgram>(m_store, m_lock, m_host, &m_facts);
         m_program->Start({"ktv818x"});
         Window().activateWindow();
@@ -139,12 +135,6 @@ protected:
     void TearDown() override {
         m_program.reset();
         m_sim.reset();
-        unsetenv("KTV818X_PORT_DIR");
-        if (m_savedDataHome) {
-            setenv("XDG_DATA_HOME", m_savedDataHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
     }
 
     cuiQtMainWindow& Window() { return *m_program->Window(); }
@@ -311,7 +301,10 @@ protected:
     std::unique_ptr<ModalAnswer<cuiQtChangeListDialog>> m_reviewAnswer;
     TempFolder m_dataHome;
     TempFolder m_ports;
-    std::optional<std::string> m_savedDataHome;
+    // Backups of the images read and written go to a folder of the test's own; virtual ports are
+    // looked up in a folder of its own, also between simulators.
+    ScopedEnvironment m_dataHomeVariable{"XDG_DATA_HOME", m_dataHome.path().string()};
+    ScopedEnvironment m_portsVariable{"KTV818X_PORT_DIR", m_ports.path().string()};
     std::unique_ptr<RadioSimProcess> m_sim;
     std::unique_ptr<cuiQtWindowProgram> m_program;
 };

@@ -37,6 +37,7 @@
 #include "support/qt/qt_events.h"
 #include "support/qt/scripted_qt_host.h"
 #include "support/radio_sim_process.h"
+#include "support/scoped_environment.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -47,9 +48,6 @@ constexpr qint64 kJobLimitMs = 60000;
 class FleetWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* data = std::getenv("XDG_DATA_HOME")) m_savedDataHome = data;
-        setenv("XDG_DATA_HOME", m_dataHome.path().c_str(), 1);
-        setenv("KTV818X_PORT_DIR", m_ports.path().c_str(), 1);
         m_program = std::make_unique<cuiQtWindowProgram>(m_store, m_lock, m_host, &m_facts);
         m_program->Start({"ktv818x"});
         std::filesystem::copy_file(BinPath("initial/model_00.icf"), Path("template.icf"));
@@ -58,12 +56,6 @@ protected:
     void TearDown() override {
         m_program.reset();
         m_sims.clear();
-        unsetenv("KTV818X_PORT_DIR");
-        if (m_savedDataHome) {
-            setenv("XDG_DATA_HOME", m_savedDataHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
     }
 
     std::string Path(const std::string& name) const { return (m_host.documents / name).string(); }
@@ -130,7 +122,10 @@ protected:
     FakePortFacts m_facts;
     TempFolder m_dataHome;
     TempFolder m_ports;
-    std::optional<std::string> m_savedDataHome;
+    // Backups of the images read and written go to a folder of the test's own; virtual ports are
+    // looked up in a folder of its own, also between simulators.
+    ScopedEnvironment m_dataHomeVariable{"XDG_DATA_HOME", m_dataHome.path().string()};
+    ScopedEnvironment m_portsVariable{"KTV818X_PORT_DIR", m_ports.path().string()};
     std::vector<std::unique_ptr<RadioSimProcess>> m_sims;
     std::unique_ptr<cuiQtWindowProgram> m_program;
 };
